@@ -7,7 +7,9 @@
 
 namespace mirenza {
 
-void raiseOverflow() { throw RunTimeError("オーバーフローしました (overflow)"); }
+void raiseOverflow() {
+    throw RunTimeError("オーバーフローしました (overflow)");
+}
 
 void raiseFloatingPointFault() {
     throw RunTimeError("浮動小数点演算エラーです (floating-point fault)");
@@ -37,14 +39,16 @@ std::int32_t checkedMul(std::int32_t a, std::int32_t b) {
     return result;
 }
 
-std::int32_t checkedNeg(std::int32_t a) { return checkedSub(0, a); }
+std::int32_t checkedNeg(std::int32_t a) {
+    return checkedSub(0, a);
+}
 
-std::int32_t roundToLong(double value) {
+std::optional<std::int32_t> tryRoundToLong(double value) {
     if (!std::isfinite(value)) {
-        raiseOverflow();
+        return std::nullopt;
     }
-    // std::nearbyint follows the current rounding mode, which is round-to-nearest-even unless
-    // someone changed it; doing the tie-breaking by hand keeps the result independent of that.
+    // Ties are broken by hand rather than by std::nearbyint, whose result depends on the
+    // floating-point rounding mode in force.
     double whole = std::floor(value);
     const double fraction = value - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
@@ -52,9 +56,17 @@ std::int32_t roundToLong(double value) {
     }
     if (whole < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         whole > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        raiseOverflow();
+        return std::nullopt;
     }
     return static_cast<std::int32_t>(whole);
+}
+
+std::int32_t roundToLong(double value) {
+    const std::optional<std::int32_t> rounded = tryRoundToLong(value);
+    if (!rounded) {
+        raiseOverflow();
+    }
+    return *rounded;
 }
 
 double checkedDivide(double dividend, double divisor) {

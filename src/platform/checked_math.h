@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace mirenza {
 
@@ -14,6 +15,9 @@ std::int32_t checkedNeg(std::int32_t a);
 // Rounds to the nearest integer, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // NaN, an infinity or a result outside the 32-bit range is the overflow error.
 std::int32_t roundToLong(double value);
+
+// The same rounding, with an empty result where roundToLong would raise the overflow error.
+std::optional<std::int32_t> tryRoundToLong(double value);
 
 // Floating-point division that treats a zero divisor, an invalid operation and an infinite
 // result as the floating-point run-time error.

@@ -1,0 +1,81 @@
+#include "platform/qt_runtime.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "startup/command_line.h"
+
+namespace mirenza {
+
+namespace {
+
+constexpr float kTwipsPerInch = 1440.0F;
+
+}  // namespace
+
+QtRuntime::QtRuntime(int argc, const char* const* argv)
+    : commandLine_(mirenza::commandLineText(argc, argv)) {}
+
+std::string QtRuntime::programDirectory() const {
+    // File names are bytes on Linux: keep them as the file system has them.
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+ScreenMetrics QtRuntime::screenMetrics() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    ScreenMetrics metrics;
+    metrics.twipsPerPixelX = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchX());
+    metrics.twipsPerPixelY = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchY());
+    metrics.widthTwips = static_cast<float>(pixels.width()) * metrics.twipsPerPixelX;
+    metrics.heightTwips = static_cast<float>(pixels.height()) * metrics.twipsPerPixelY;
+    return metrics;
+}
+
+void QtRuntime::showCursor(bool show) {
+    // One override cursor per hide; a show pops one again.
+    if (show) {
+        if (cursorCount_ < 0) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+        ++cursorCount_;
+    } else {
+        --cursorCount_;
+        if (cursorCount_ < 0) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+        }
+    }
+}
+
+void QtRuntime::endProcess(int status) {
+    ended_ = true;
+    exitStatus_ = status;
+    QCoreApplication::exit(status);
+}
+
+void QtRuntime::processPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void reportRunTimeError(std::string_view message) {
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+        QGuiApplication::primaryScreen() != nullptr &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QMessageBox::critical(nullptr, QStringLiteral("Mirenza"),
+                              QStringLiteral("実行時エラー: ") + text);
+        return;
+    }
+    std::fprintf(stderr, "mirenza: run-time error: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace mirenza

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime_services.h"
+
+namespace mirenza {
+
+// The runtime services on Qt: the program's command line and directory, the primary screen,
+// the cursor and the end of the process. Needs a QApplication for everything but the command
+// line.
+class QtRuntime : public ProgramInfo,
+                  public ScreenInfo,
+                  public CursorControl,
+                  public ProcessControl {
+  public:
+    QtRuntime(int argc, const char* const* argv);
+
+    std::string commandLineText() const override { return commandLine_; }
+    std::string programDirectory() const override;
+    ScreenMetrics screenMetrics() const override;
+    void showCursor(bool show) override;
+    void endProcess(int status) override;
+
+    // Handles the window events that are waiting, once.
+    void processPendingEvents();
+
+    // Whether endProcess was called, and with which status. Ending before the event loop runs
+    // must keep it from starting.
+    bool hasEnded() const { return ended_; }
+    int exitStatus() const { return exitStatus_; }
+
+  private:
+    std::string commandLine_;
+    int cursorCount_ = 0;  // visible while 0 or more
+    bool ended_ = false;
+    int exitStatus_ = 0;
+};
+
+// Shows a run-time error in a message box, or on stderr when there is no display to show it on.
+void reportRunTimeError(std::string_view message);
+
+}  // namespace mirenza

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirenza {
+
+// Small views of the world that start-up and the windows reach through; the real ones sit on
+// Qt and X11, tests hand in fakes.
+
+class WindowFinder {
+  public:
+    virtual ~WindowFinder() = default;
+    // True when a top-level window with exactly this caption exists.
+    virtual bool topLevelWindowExists(std::string_view caption) const = 0;
+};
+
+class ProgramInfo {
+  public:
+    virtual ~ProgramInfo() = default;
+    // The command-line text after the program's name.
+    virtual std::string commandLineText() const = 0;
+    // The directory of the executable itself, not the current directory.
+    virtual std::string programDirectory() const = 0;
+};
+
+struct ScreenMetrics {
+    float widthTwips = 0;
+    float heightTwips = 0;
+    float twipsPerPixelX = 0;
+    float twipsPerPixelY = 0;
+};
+
+class ScreenInfo {
+  public:
+    virtual ~ScreenInfo() = default;
+    // The primary screen's size in twips, and the factors that turn twips into device pixels.
+    virtual ScreenMetrics screenMetrics() const = 0;
+};
+
+class CursorControl {
+  public:
+    virtual ~CursorControl() = default;
+    // Counted: every hide needs its own show before the cursor is visible again.
+    virtual void showCursor(bool show) = 0;
+};
+
+class ProcessControl {
+  public:
+    virtual ~ProcessControl() = default;
+    // Ends the process with this status; no handler of the program runs after it.
+    virtual void endProcess(int status) = 0;
+};
+
+}  // namespace mirenza

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime_services.h"
+
+struct _XDisplay;
+
+namespace mirenza {
+
+// Window look-ups that Qt does not offer, over an X connection of our own. Without a display
+// (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
+class X11Windows : public WindowFinder {
+  public:
+    X11Windows();
+    ~X11Windows() override;
+    X11Windows(const X11Windows&) = delete;
+    X11Windows& operator=(const X11Windows&) = delete;
+
+    bool connected() const { return display_ != nullptr; }
+    // The display the connection was (or would have been) made to, for error messages.
+    static std::string displayName();
+
+    bool topLevelWindowExists(std::string_view caption) const override;
+    bool windowExists(std::int32_t handle) const;
+
+  private:
+    bool hasCaption(unsigned long window, std::string_view caption) const;
+    bool clientBelowHasCaption(unsigned long window, std::string_view caption, int depth) const;
+
+    _XDisplay* display_ = nullptr;
+};
+
+}  // namespace mirenza

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mirenza {
+
+enum class Mode { Preview, FullScreen, Settings, None };
+
+// The command-line text after the program's name: the arguments joined by single spaces.
+std::string commandLineText(int argc, const char* const* argv);
+
+// The first two characters of the text once its leading spaces are removed.
+std::string modeText(std::string_view commandLine);
+
+// The number that the untrimmed text holds from its fourth character on: leading blanks
+// skipped, then an optional sign and either decimal digits with an optional fraction (rounded
+// half to even) or "0x" and hexadecimal digits, as X11 tools print window ids. Text without a
+// number, and a number that does not fit in 32 bits, give 0, which names no window.
+std::int32_t hostWindowHandle(std::string_view commandLine);
+
+// Compared case-sensitively: "/P" and "/p" preview, "/S" and "/s" full screen, "/C", "/c" and
+// the empty text settings; anything else selects no mode.
+Mode modeFor(std::string_view modeText);
+
+}  // namespace mirenza

@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/qt_runtime.h"
+#include "platform/run_time_error.h"
+#include "platform/x11_windows.h"
+#include "startup/mirenza_application.h"
+#include "startup/qt_mode_entries.h"
+#include "startup/start_up.h"
+
+namespace {
+
+bool usesX11() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace mirenza;
+
+    // The program looks up and embeds into X11 windows, so it runs on X11 also in a Wayland
+    // session (through XWayland), unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    X11Windows windows;
+    if (usesX11() && !windows.connected()) {
+        std::fprintf(stderr, "mirenza: cannot open the X display \"%s\" (is DISPLAY set?)\n",
+                     X11Windows::displayName().c_str());
+        return 1;
+    }
+
+    MirenzaApplication application(argc, argv);
+    QtRuntime runtime(argc, argv);
+    QtModeEntries modes(runtime, windows);
+    int status = 0;
+    try {
+        startUp(windows, runtime, modes);
+        if (runtime.hasEnded()) {
+            status = runtime.exitStatus();
+        } else if (modes.hasOpenWindow()) {
+            status = QApplication::exec();
+        }
+    } catch (const RunTimeError& failure) {
+        application.recordError(failure.what());
+    }
+
+    modes.closeAll();
+    if (const std::optional<std::string> error = application.takeError()) {
+        reportRunTimeError(*error);
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,41 @@
+#include "startup/mirenza_application.h"
+
+#include <utility>
+
+#include "platform/run_time_error.h"
+
+namespace mirenza {
+
+MirenzaApplication::MirenzaApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name: Qt would append it to every window title, and start-up finds a running
+    // instance by its exact caption.
+    setApplicationName(QStringLiteral("mirenza"));
+}
+
+bool MirenzaApplication::notify(QObject* receiver, QEvent* event) {
+    if (halted_) {
+        // Nothing of the program runs once an error has been raised.
+        return false;
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RunTimeError& failure) {
+        recordError(failure.what());
+    }
+    return false;
+}
+
+void MirenzaApplication::recordError(std::string message) {
+    if (!error_) {
+        error_ = std::move(message);
+    }
+    halted_ = true;
+    exit(1);
+}
+
+std::optional<std::string> MirenzaApplication::takeError() {
+    halted_ = false;
+    return std::exchange(error_, std::nullopt);
+}
+
+}  // namespace mirenza

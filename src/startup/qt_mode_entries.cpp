@@ -1,0 +1,47 @@
+#include "startup/qt_mode_entries.h"
+
+#include "display/form1_window.h"
+#include "platform/qt_runtime.h"
+#include "platform/x11_windows.h"
+#include "preview/form3_window.h"
+#include "settings/form2_dialog.h"
+
+namespace mirenza {
+
+QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
+    : runtime_(runtime), windows_(windows) {}
+
+QtModeEntries::~QtModeEntries() = default;
+
+void QtModeEntries::startFullScreen(std::int32_t /*appearRate*/) {
+    display_ = std::make_unique<Form1Window>(runtime_, runtime_);
+    display_->showOverScreen();
+}
+
+void QtModeEntries::startSettings(std::int32_t /*appearRate*/, const std::string& /*iniPath*/) {
+    runtime_.processPendingEvents();
+    settings_ = std::make_unique<Form2Dialog>();
+    settings_->show();
+    settings_->activateWindow();
+}
+
+void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
+    // A handle that names no window shows nothing, and the run ends.
+    if (!windows_.windowExists(hostWindowHandle)) {
+        return;
+    }
+    preview_ = std::make_unique<Form3Window>();
+    preview_->attachTo(hostWindowHandle);
+}
+
+bool QtModeEntries::hasOpenWindow() const {
+    return display_ != nullptr || settings_ != nullptr || preview_ != nullptr;
+}
+
+void QtModeEntries::closeAll() {
+    display_.reset();
+    settings_.reset();
+    preview_.reset();
+}
+
+}  // namespace mirenza

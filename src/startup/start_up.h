@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime_services.h"
+#include "startup/command_line.h"
+
+namespace mirenza {
+
+// The three ways the program can go on once start-up has chosen a mode. Each opens its
+// window and returns; the process lives on while one of the program's windows is open.
+class ModeEntries {
+  public:
+    virtual ~ModeEntries() = default;
+    virtual void startFullScreen(std::int32_t appearRate) = 0;
+    virtual void startSettings(std::int32_t appearRate, const std::string& iniPath) = 0;
+    virtual void startPreview(std::int32_t hostWindowHandle) = 0;
+};
+
+struct StartUpOutcome {
+    bool anotherInstanceRunning = false;
+    std::string iniPath;
+    std::int32_t appearRate = 0;
+    Mode mode = Mode::None;
+    std::int32_t hostWindowHandle = 0;
+};
+
+// Refuses to run beside a running instance, reads the appearance rate, reads the mode and the
+// window handle from the command line and hands over to one mode.
+StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes);
+
+}  // namespace mirenza

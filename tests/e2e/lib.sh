@@ -1,0 +1,106 @@
+# Shared by the end-to-end scripts: a private Xvfb, checks that count, and clean-up of every
+# process a script started.
+set -uo pipefail
+
+: "${MIRENZA:?path of the mirenza binary}"
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+E2E_PASSED=0
+E2E_FAILED=0
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a display number it picks itself (no race with other servers) and exports it.
+start_xvfb() {
+    local geometry=${1:-1024x768x24}
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$E2E_TMP/display" \
+        2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 200); do
+        [ -s "$E2E_TMP/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$E2E_TMP/display" ] || { echo "Xvfb did not start"; cat "$E2E_TMP/xvfb.log"; exit 1; }
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+pass() { E2E_PASSED=$((E2E_PASSED + 1)); echo "ok: $1"; }
+fail() { E2E_FAILED=$((E2E_FAILED + 1)); echo "FAILED: $1"; }
+check() { # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then pass "$description"; else fail "$description"; fi
+}
+
+finish() {
+    echo "$E2E_PASSED passed, $E2E_FAILED failed"
+    [ "$E2E_FAILED" -eq 0 ]
+}
+
+# Visible windows whose caption is exactly $1, one id per line.
+windows_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+}
+
+wait_for_window() { # wait_for_window CAPTION [SECONDS] -> prints the id
+    local caption=$1 tries=$(( ${2:-10} * 20 )) id
+    for _ in $(seq "$tries"); do
+        id=$(windows_named "$caption" | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+wait_for_exit() { # wait_for_exit PID [SECONDS] -> returns the process's status, 124 on timeout
+    local pid=$1 tries=$(( ${2:-10} * 20 ))
+    for _ in $(seq "$tries"); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            return $?
+        fi
+        sleep 0.05
+    done
+    return 124
+}
+
+# Opens a plain X11 window with the given caption (and size); sets CAPTION_WINDOW_ID and
+# CAPTION_WINDOW_PID.
+open_caption_window() {
+    : "${CAPTION_WINDOW:?path of the caption_window helper}"
+    local out="$E2E_TMP/caption.$RANDOM"
+    "$CAPTION_WINDOW" "$@" >"$out" &
+    CAPTION_WINDOW_PID=$!
+    E2E_PIDS+=($CAPTION_WINDOW_PID)
+    for _ in $(seq 200); do
+        if [ -s "$out" ]; then
+            CAPTION_WINDOW_ID=$(head -n1 "$out")
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Records every window mapped on the screen from now on, until stop_map_watch.
+start_map_watch() {
+    xev -root -event substructure >"$E2E_TMP/maps" 2>/dev/null &
+    MAP_WATCH_PID=$!
+    E2E_PIDS+=($MAP_WATCH_PID)
+    sleep 0.3
+}
+stop_map_watch() { # prints the number of MapNotify events seen
+    sleep 0.3
+    kill "$MAP_WATCH_PID" 2>/dev/null
+    wait "$MAP_WATCH_PID" 2>/dev/null
+    grep -c '^MapNotify' "$E2E_TMP/maps"
+}

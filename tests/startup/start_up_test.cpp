@@ -1,0 +1,147 @@
+#include "startup/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/profile_file.h"
+#include "startup/program_texts.h"
+
+namespace mirenza {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeWindows : public WindowFinder {
+  public:
+    bool topLevelWindowExists(std::string_view caption) const override {
+        lookedUp.emplace_back(caption);
+        return existing.count(std::string(caption)) > 0;
+    }
+    std::set<std::string> existing;
+    mutable std::vector<std::string> lookedUp;
+};
+
+class FakeProgram : public ProgramInfo {
+  public:
+    std::string commandLineText() const override { return commandLine; }
+    std::string programDirectory() const override { return directory; }
+    std::string commandLine;
+    std::string directory;
+};
+
+class RecordingModes : public ModeEntries {
+  public:
+    void startFullScreen(std::int32_t appearRate) override {
+        calls.push_back("full-screen " + std::to_string(appearRate));
+    }
+    void startSettings(std::int32_t appearRate, const std::string& iniPath) override {
+        calls.push_back("settings " + std::to_string(appearRate) + " " + iniPath);
+    }
+    void startPreview(std::int32_t handle) override {
+        calls.push_back("preview " + std::to_string(handle));
+    }
+    std::vector<std::string> calls;
+};
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        directory_ = fs::temp_directory_path() /
+                     ("mirenza-startup-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(directory_);
+        program_.directory = directory_.string();
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string iniPath() const { return (directory_ / "Mirenza.ini").string(); }
+
+    void storeRate(const std::string& text) {
+        ASSERT_TRUE(
+            writePrivateProfileString(kSettingsSection, kAppearRateKey, text, iniPath()).ok);
+    }
+
+    StartUpOutcome run(const std::string& commandLine) {
+        program_.commandLine = commandLine;
+        return startUp(windows_, program_, modes_);
+    }
+
+    fs::path directory_;
+    FakeWindows windows_;
+    FakeProgram program_;
+    RecordingModes modes_;
+};
+
+TEST_F(StartUpTest, EachModeReachesItsEntryWithTheStoredRate) {
+    storeRate("25");
+    const struct {
+        const char* commandLine;
+        std::string call;
+    } cases[] = {
+        {"/s", "full-screen 25"},         {"/S", "full-screen 25"},
+        {"/p 1234", "preview 1234"},      {"/p 0x10", "preview 16"},
+        {"", "settings 25 " + iniPath()}, {"/c:99", "settings 25 " + iniPath()},
+    };
+    for (const auto& c : cases) {
+        modes_.calls.clear();
+        const StartUpOutcome outcome = run(c.commandLine);
+        EXPECT_EQ(modes_.calls, std::vector<std::string>{c.call}) << c.commandLine;
+        EXPECT_EQ(outcome.appearRate, 25);
+        EXPECT_EQ(outcome.iniPath, iniPath());
+    }
+}
+
+TEST_F(StartUpTest, WithoutASettingsFileTheRateIs100) {
+    run("/s");
+    EXPECT_EQ(modes_.calls, std::vector<std::string>{"full-screen 100"});
+}
+
+TEST_F(StartUpTest, AnUnknownArgumentShowsNothingButReadsTheSettings) {
+    storeRate("7");
+    for (const char* commandLine : {"/a", "-s", "s", "/x"}) {
+        const StartUpOutcome outcome = run(commandLine);
+        EXPECT_EQ(outcome.mode, Mode::None) << commandLine;
+        EXPECT_EQ(outcome.appearRate, 7) << commandLine;
+    }
+    EXPECT_TRUE(modes_.calls.empty());
+}
+
+TEST_F(StartUpTest, ARunningInstanceEndsStartUpBeforeAnythingElse) {
+    storeRate("25");
+    for (const auto& caption : {std::string(kDisplayCaption), std::string(kSettingsCaption)}) {
+        windows_.existing = {caption};
+        windows_.lookedUp.clear();
+        for (const char* commandLine : {"/s", "/c", "/p 5", ""}) {
+            const StartUpOutcome outcome = run(commandLine);
+            EXPECT_TRUE(outcome.anotherInstanceRunning);
+            EXPECT_TRUE(outcome.iniPath.empty()) << "the settings file must not be read";
+            EXPECT_EQ(outcome.appearRate, 0);
+        }
+        EXPECT_TRUE(modes_.calls.empty());
+        // Both captions are looked up every time, the display's first.
+        ASSERT_EQ(windows_.lookedUp.size(), 8u);
+        EXPECT_EQ(windows_.lookedUp[0], kDisplayCaption);
+        EXPECT_EQ(windows_.lookedUp[1], kSettingsCaption);
+    }
+}
+
+TEST_F(StartUpTest, ThePreviewCaptionDoesNotCountAsAnInstance) {
+    windows_.existing = {std::string(kPreviewCaption)};
+    run("/s");
+    EXPECT_EQ(modes_.calls, std::vector<std::string>{"full-screen 100"});
+}
+
+TEST_F(StartUpTest, AProgramInTheRootFolderGetsTwoSeparators) {
+    program_.directory = "/";
+    const StartUpOutcome outcome = run("/x");
+    EXPECT_EQ(outcome.iniPath, "//Mirenza.ini");
+}
+
+}  // namespace
+}  // namespace mirenza
