@@ -1,0 +1,45 @@
+# Sourced by the other scripts: installs the Debian packages that are missing, and says
+# nothing when none is.
+#   need_packages build|run|test ...
+set -euo pipefail
+
+MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages_for() {
+    case "$1" in
+        build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
+        run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
+        test) echo googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick ;;
+    esac
+}
+
+need_packages() {
+    local missing=() group package
+    for group in "$@"; do
+        for package in $(packages_for "$group"); do
+            if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+                missing+=("$package")
+            fi
+        done
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# Configures once, then builds the given targets (all when none), quietly unless it fails.
+build() {
+    local dir="$MIRENZA_ROOT/build" log
+    log=$(mktemp)
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$MIRENZA_ROOT" -B "$dir" -G Ninja >"$log" 2>&1 || { cat "$log"; rm -f "$log"; return 1; }
+    fi
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$dir" "${targets[@]}" >"$log" 2>&1 || { cat "$log"; rm -f "$log"; return 1; }
+    rm -f "$log"
+}
