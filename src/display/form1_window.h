@@ -11,17 +11,17 @@ namespace mirenza {
 class Form1Window : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     Form1Window(CursorControl& cursor, ProcessControl& process);
 
     // Covers the primary screen and takes the keyboard focus; without a window manager nobody
     // else would give it.
     void showOverScreen();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     CursorControl& cursor_;
     ProcessControl& process_;
 };

@@ -14,7 +14,7 @@ class QtRuntime : public ProgramInfo,
                   public ScreenInfo,
                   public CursorControl,
                   public ProcessControl {
-  public:
+public:
     QtRuntime(int argc, const char* const* argv);
 
     std::string commandLineText() const override { return commandLine_; }
@@ -31,7 +31,7 @@ class QtRuntime : public ProgramInfo,
     bool hasEnded() const { return ended_; }
     int exitStatus() const { return exitStatus_; }
 
-  private:
+private:
     std::string commandLine_;
     int cursorCount_ = 0;  // visible while 0 or more
     bool ended_ = false;

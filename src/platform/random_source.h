@@ -10,7 +10,7 @@ namespace mirenza {
 // clock. A reseed mixes the clock into the current state, so reseeding twice within the clock's
 // resolution still moves the sequence on.
 class RandomSource {
-  public:
+public:
     using Clock = std::function<std::uint64_t()>;
 
     // The system clock in nanoseconds since the epoch.
@@ -21,7 +21,7 @@ class RandomSource {
     void reseedFromClock();
     double randomUnit();
 
-  private:
+private:
     std::uint64_t next();
 
     Clock clock_;

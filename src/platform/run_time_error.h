@@ -8,7 +8,7 @@ namespace mirenza {
 // The one error type of the program. Arithmetic faults and failing runtime calls raise it;
 // a single handler at the top reports the message and ends the process with a non-zero status.
 class RunTimeError : public std::runtime_error {
-  public:
+public:
     explicit RunTimeError(const std::string& message) : std::runtime_error(message) {}
 };
 

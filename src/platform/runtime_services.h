@@ -9,14 +9,14 @@ namespace mirenza {
 // Qt and X11, tests hand in fakes.
 
 class WindowFinder {
-  public:
+public:
     virtual ~WindowFinder() = default;
     // True when a top-level window with exactly this caption exists.
     virtual bool topLevelWindowExists(std::string_view caption) const = 0;
 };
 
 class ProgramInfo {
-  public:
+public:
     virtual ~ProgramInfo() = default;
     // The command-line text after the program's name.
     virtual std::string commandLineText() const = 0;
@@ -32,21 +32,21 @@ struct ScreenMetrics {
 };
 
 class ScreenInfo {
-  public:
+public:
     virtual ~ScreenInfo() = default;
     // The primary screen's size in twips, and the factors that turn twips into device pixels.
     virtual ScreenMetrics screenMetrics() const = 0;
 };
 
 class CursorControl {
-  public:
+public:
     virtual ~CursorControl() = default;
     // Counted: every hide needs its own show before the cursor is visible again.
     virtual void showCursor(bool show) = 0;
 };
 
 class ProcessControl {
-  public:
+public:
     virtual ~ProcessControl() = default;
     // Ends the process with this status; no handler of the program runs after it.
     virtual void endProcess(int status) = 0;

@@ -1,0 +1,296 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+#include "platform/run_time_error.h"
+
+namespace mirenza {
+namespace {
+
+constexpr std::uint32_t kColourBits = 0x00FFFFFF;
+
+std::vector<std::uint32_t> allocatePixels(std::int32_t width, std::int32_t height,
+                                          std::uint32_t fill) {
+    if (width < 0 || height < 0) {
+        throw RunTimeError("サーフェスの大きさが不正です (invalid surface size)");
+    }
+    // On a 32-bit size_t the product could wrap and allocate far too little; compare first.
+    const std::uint64_t count =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    std::vector<std::uint32_t> pixels;
+    try {
+        if (count > pixels.max_size()) {
+            throw std::bad_alloc();
+        }
+        pixels.assign(static_cast<std::size_t>(count), fill & kColourBits);
+    } catch (const std::bad_alloc&) {
+        throw RunTimeError("メモリが不足しています (out of memory)");
+    }
+    return pixels;
+}
+
+// A half-open range of indices into a blit rectangle, kept in 64 bits so that sums of int32
+// coordinates and extents cannot overflow.
+struct Span {
+    std::int64_t begin;
+    std::int64_t end;
+
+    bool empty() const { return begin >= end; }
+};
+
+Span intersect(Span a, Span b) {
+    return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
+}
+
+// The indices k in [0, count) whose coordinate base + step * k (step is +1 or -1) lies in
+// [0, limit). Clipping this way never walks the indices, so huge extents cost nothing.
+Span indicesInside(std::int64_t base, std::int64_t step, std::int64_t limit, std::int64_t count) {
+    const Span inside = step > 0 ? Span{-base, limit - base} : Span{base - limit + 1, base + 1};
+    return intersect(inside, {0, count});
+}
+
+template <RasterOp Op>
+std::uint32_t applyOp(std::uint32_t s, std::uint32_t d) {
+    if constexpr (Op == RasterOp::SrcCopy) {
+        return s & kColourBits;
+    } else if constexpr (Op == RasterOp::SrcErase) {
+        return s & ~d & kColourBits;
+    } else {
+        return (s ^ d) & kColourBits;
+    }
+}
+
+// Turns the run-time raster operation into a compile-time one so that the per-pixel loops carry
+// no switch.
+template <typename Body>
+void withRasterOp(RasterOp op, Body&& body) {
+    switch (op) {
+        case RasterOp::SrcCopy:
+            body(std::integral_constant<RasterOp, RasterOp::SrcCopy>{});
+            return;
+        case RasterOp::SrcErase:
+            body(std::integral_constant<RasterOp, RasterOp::SrcErase>{});
+            return;
+        case RasterOp::SrcInvert:
+            body(std::integral_constant<RasterOp, RasterOp::SrcInvert>{});
+            return;
+    }
+    throw RunTimeError("不明なラスタ演算です (unknown raster operation)");
+}
+
+template <typename Body>
+void withStretchMode(StretchMode mode, Body&& body) {
+    switch (mode) {
+        case StretchMode::AndScans:
+            body(std::integral_constant<StretchMode, StretchMode::AndScans>{});
+            return;
+        case StretchMode::OrScans:
+            body(std::integral_constant<StretchMode, StretchMode::OrScans>{});
+            return;
+    }
+    throw RunTimeError("不明な伸縮モードです (unknown stretch mode)");
+}
+
+std::size_t offsetOf(const Surface& surface, std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(y * surface.width() + x);
+}
+
+template <RasterOp Op>
+void blendRow(std::uint32_t* d, const std::uint32_t* s, std::int64_t count, bool rightToLeft) {
+    if (rightToLeft) {
+        for (std::int64_t k = count - 1; k >= 0; --k) {
+            d[k] = applyOp<Op>(s[k], d[k]);
+        }
+    } else {
+        for (std::int64_t k = 0; k < count; ++k) {
+            d[k] = applyOp<Op>(s[k], d[k]);
+        }
+    }
+}
+
+// One axis of a stretch: where destination index i and source index j land, and which of them
+// fall inside their surfaces.
+struct AxisMap {
+    std::int64_t dstBase;
+    std::int64_t dstStep;
+    std::int64_t dstCount;
+    Span dstInside;
+    std::int64_t srcBase;
+    std::int64_t srcStep;
+    std::int64_t srcCount;
+    Span srcInside;
+
+    std::int64_t dstCoord(std::int64_t i) const { return dstBase + dstStep * i; }
+    std::int64_t srcCoord(std::int64_t j) const { return srcBase + srcStep * j; }
+};
+
+AxisMap mapAxis(std::int32_t pos, std::int32_t extent, std::int32_t dstLimit, std::int32_t srcPos,
+                std::int32_t srcExtent, std::int32_t srcLimit) {
+    AxisMap axis{};
+    // A negative extent starts one pixel before the given corner and runs backwards.
+    axis.dstStep = extent > 0 ? 1 : -1;
+    axis.dstBase = extent > 0 ? std::int64_t{pos} : std::int64_t{pos} - 1;
+    axis.dstCount = extent > 0 ? std::int64_t{extent} : -std::int64_t{extent};
+    axis.dstInside = indicesInside(axis.dstBase, axis.dstStep, dstLimit, axis.dstCount);
+    axis.srcStep = srcExtent > 0 ? 1 : -1;
+    axis.srcBase = srcExtent > 0 ? std::int64_t{srcPos} : std::int64_t{srcPos} - 1;
+    axis.srcCount = srcExtent > 0 ? std::int64_t{srcExtent} : -std::int64_t{srcExtent};
+    axis.srcInside = indicesInside(axis.srcBase, axis.srcStep, srcLimit, axis.srcCount);
+    return axis;
+}
+
+// Yields the source span of consecutive destination indices. floor(i * S / W) is carried as
+// quotient and remainder, so the walk needs no division per pixel and stays exact: the exactness
+// is what keeps neighbouring pieces of one picture in register.
+class SpanWalker {
+public:
+    SpanWalker(const AxisMap& axis, std::int64_t first)
+        : dstCount_(axis.dstCount),
+          stepQuotient_(axis.srcCount / axis.dstCount),
+          stepRemainder_(axis.srcCount % axis.dstCount),
+          quotient_(first * axis.srcCount / axis.dstCount),
+          remainder_(first * axis.srcCount % axis.dstCount) {}
+
+    Span next() {
+        const std::int64_t begin = quotient_;
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= dstCount_) {
+            ++quotient_;
+            remainder_ -= dstCount_;
+        }
+        return {begin, std::max(quotient_, begin + 1)};
+    }
+
+private:
+    std::int64_t dstCount_;
+    std::int64_t stepQuotient_;
+    std::int64_t stepRemainder_;
+    std::int64_t quotient_;
+    std::int64_t remainder_;
+};
+
+template <RasterOp Op, StretchMode Mode>
+void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const AxisMap& rows) {
+    const std::uint32_t* const source = src.data();
+    SpanWalker rowWalker(rows, rows.dstInside.begin);
+    for (std::int64_t i = rows.dstInside.begin; i < rows.dstInside.end; ++i) {
+        const Span srcRows = intersect(rowWalker.next(), rows.srcInside);
+        if (srcRows.empty()) {
+            continue;
+        }
+        std::uint32_t* const target = dst.data() + offsetOf(dst, 0, rows.dstCoord(i));
+        SpanWalker colWalker(cols, cols.dstInside.begin);
+        for (std::int64_t c = cols.dstInside.begin; c < cols.dstInside.end; ++c) {
+            const Span srcCols = intersect(colWalker.next(), cols.srcInside);
+            if (srcCols.empty()) {
+                continue;
+            }
+            std::uint32_t merged = Mode == StretchMode::AndScans ? ~std::uint32_t{0} : 0;
+            for (std::int64_t j = srcRows.begin; j < srcRows.end; ++j) {
+                const std::uint32_t* const line = source + offsetOf(src, 0, rows.srcCoord(j));
+                for (std::int64_t k = srcCols.begin; k < srcCols.end; ++k) {
+                    const std::uint32_t s = line[cols.srcCoord(k)];
+                    merged = Mode == StretchMode::AndScans ? merged & s : merged | s;
+                }
+            }
+            std::uint32_t& d = target[cols.dstCoord(c)];
+            d = applyOp<Op>(merged, d);
+        }
+    }
+}
+
+}  // namespace
+
+Surface::Surface(std::int32_t width, std::int32_t height, std::uint32_t fill)
+    : width_(width), height_(height), pixels_(allocatePixels(width, height, fill)) {}
+
+std::uint32_t Surface::pixel(std::int32_t x, std::int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        throw RunTimeError("座標がサーフェスの外です (pixel outside the surface)");
+    }
+    return pixels_[offsetOf(*this, x, y)];
+}
+
+void Surface::setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    pixels_[offsetOf(*this, x, y)] = colour & kColourBits;
+}
+
+void Surface::resize(std::int32_t width, std::int32_t height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    pixels_ = allocatePixels(width, height, 0);
+    width_ = width;
+    height_ = height;
+}
+
+void Surface::clear(std::uint32_t colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour & kColourBits);
+}
+
+void bitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+            const Surface& src, std::int32_t sx, std::int32_t sy, RasterOp op) {
+    withRasterOp(op, [&](auto opConstant) {
+        constexpr RasterOp Op = decltype(opConstant)::value;
+        if (w <= 0 || h <= 0) {
+            return;
+        }
+        const Span cols =
+            intersect(indicesInside(x, 1, dst.width(), w), indicesInside(sx, 1, src.width(), w));
+        const Span rows =
+            intersect(indicesInside(y, 1, dst.height(), h), indicesInside(sy, 1, src.height(), h));
+        if (cols.empty() || rows.empty()) {
+            return;
+        }
+        const std::int64_t count = cols.end - cols.begin;
+        // Within one surface, rows never share memory, so an overlapping copy only has to pick
+        // the row order, and within a shared row the pixel order, that reads before it writes.
+        const bool sameSurface = &dst == &src;
+        const bool bottomUp = sameSurface && y > sy;
+        const bool rightToLeft = sameSurface && y == sy && x > sx;
+        for (std::int64_t n = 0; n < rows.end - rows.begin; ++n) {
+            const std::int64_t r = bottomUp ? rows.end - 1 - n : rows.begin + n;
+            std::uint32_t* const d = dst.data() + offsetOf(dst, x + cols.begin, y + r);
+            const std::uint32_t* const s = src.data() + offsetOf(src, sx + cols.begin, sy + r);
+            if constexpr (Op == RasterOp::SrcCopy) {
+                const auto bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+                if (sameSurface) {
+                    std::memmove(d, s, bytes);
+                } else {
+                    std::memcpy(d, s, bytes);
+                }
+            } else {
+                blendRow<Op>(d, s, count, rightToLeft);
+            }
+        }
+    });
+}
+
+void stretchBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                const Surface& src, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+                std::int32_t sh, RasterOp op, StretchMode mode) {
+    withRasterOp(op, [&](auto opConstant) {
+        withStretchMode(mode, [&](auto modeConstant) {
+            if (w == 0 || h == 0 || sw == 0 || sh == 0) {
+                return;
+            }
+            const AxisMap cols = mapAxis(x, w, dst.width(), sx, sw, src.width());
+            const AxisMap rows = mapAxis(y, h, dst.height(), sy, sh, src.height());
+            if (cols.dstInside.empty() || rows.dstInside.empty() || cols.srcInside.empty() ||
+                rows.srcInside.empty()) {
+                return;
+            }
+            stretchRows<decltype(opConstant)::value, decltype(modeConstant)::value>(dst, src, cols,
+                                                                                    rows);
+        });
+    });
+}
+
+}  // namespace mirenza

@@ -22,7 +22,7 @@ int countError(Display*, XErrorEvent*) {
 }
 
 class ErrorTrap {
-  public:
+public:
     explicit ErrorTrap(Display* display) : display_(display) {
         XSync(display_, False);
         errorsSeen = 0;
@@ -40,7 +40,7 @@ class ErrorTrap {
         return errorsSeen != 0;
     }
 
-  private:
+private:
     Display* display_;
     XErrorHandler previous_;
 };

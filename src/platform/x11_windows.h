@@ -13,7 +13,7 @@ namespace mirenza {
 // Window look-ups that Qt does not offer, over an X connection of our own. Without a display
 // (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
 class X11Windows : public WindowFinder {
-  public:
+public:
     X11Windows();
     ~X11Windows() override;
     X11Windows(const X11Windows&) = delete;
@@ -26,7 +26,7 @@ class X11Windows : public WindowFinder {
     bool topLevelWindowExists(std::string_view caption) const override;
     bool windowExists(std::int32_t handle) const;
 
-  private:
+private:
     bool hasCaption(unsigned long window, std::string_view caption) const;
     bool clientBelowHasCaption(unsigned long window, std::string_view caption, int depth) const;
 

@@ -9,7 +9,7 @@ namespace mirenza {
 class Form3Window : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     Form3Window();
 
     // Becomes a child of the host window and covers it from its top-left corner.

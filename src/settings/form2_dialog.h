@@ -8,7 +8,7 @@ namespace mirenza {
 class Form2Dialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     Form2Dialog();
 };
 

@@ -9,7 +9,7 @@ namespace mirenza {
 // The one place where a run-time error raised inside an event handler is caught: the event
 // loops stop and the error waits for main() to report it once the windows are gone.
 class MirenzaApplication : public QApplication {
-  public:
+public:
     MirenzaApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -19,7 +19,7 @@ class MirenzaApplication : public QApplication {
     // report's own message box works.
     std::optional<std::string> takeError();
 
-  private:
+private:
     std::optional<std::string> error_;
     bool halted_ = false;
 };

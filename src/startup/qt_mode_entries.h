@@ -14,7 +14,7 @@ class X11Windows;
 
 // Opens the window of the chosen mode and keeps it for the rest of the run.
 class QtModeEntries : public ModeEntries {
-  public:
+public:
     QtModeEntries(QtRuntime& runtime, const X11Windows& windows);
     ~QtModeEntries() override;
 
@@ -25,7 +25,7 @@ class QtModeEntries : public ModeEntries {
     bool hasOpenWindow() const;
     void closeAll();
 
-  private:
+private:
     QtRuntime& runtime_;
     const X11Windows& windows_;
     std::unique_ptr<Form1Window> display_;

@@ -11,7 +11,7 @@ namespace mirenza {
 // The three ways the program can go on once start-up has chosen a mode. Each opens its
 // window and returns; the process lives on while one of the program's windows is open.
 class ModeEntries {
-  public:
+public:
     virtual ~ModeEntries() = default;
     virtual void startFullScreen(std::int32_t appearRate) = 0;
     virtual void startSettings(std::int32_t appearRate, const std::string& iniPath) = 0;

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FakeWindows : public WindowFinder {
-  public:
+public:
     bool topLevelWindowExists(std::string_view caption) const override {
         lookedUp.emplace_back(caption);
         return existing.count(std::string(caption)) > 0;
@@ -27,7 +27,7 @@ class FakeWindows : public WindowFinder {
 };
 
 class FakeProgram : public ProgramInfo {
-  public:
+public:
     std::string commandLineText() const override { return commandLine; }
     std::string programDirectory() const override { return directory; }
     std::string commandLine;
@@ -35,7 +35,7 @@ class FakeProgram : public ProgramInfo {
 };
 
 class RecordingModes : public ModeEntries {
-  public:
+public:
     void startFullScreen(std::int32_t appearRate) override {
         calls.push_back("full-screen " + std::to_string(appearRate));
     }
@@ -49,7 +49,7 @@ class RecordingModes : public ModeEntries {
 };
 
 class StartUpTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         directory_ = fs::temp_directory_path() /
                      ("mirenza-startup-" +
