@@ -28,8 +28,12 @@ int main(int argc, char** argv) {
     }
     X11Windows windows;
     if (usesX11() && !windows.connected()) {
-        std::fprintf(stderr, "mirenza: cannot open the X display \"%s\" (is DISPLAY set?)\n",
-                     X11Windows::displayName().c_str());
+        const std::string display = X11Windows::displayName();
+        if (display.empty()) {
+            std::fprintf(stderr, "mirenza: cannot open the X display: DISPLAY is not set\n");
+        } else {
+            std::fprintf(stderr, "mirenza: cannot open the X display \"%s\"\n", display.c_str());
+        }
         return 1;
     }
 

@@ -1,0 +1,81 @@
+#include "platform/qt_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <filesystem>
+
+#include "platform/checked_math.h"
+#include "platform/x11_windows.h"
+
+namespace mirenza {
+namespace {
+
+const char* const kArguments[] = {"mirenza", "/p", "0x10"};
+
+TEST(QtRuntime, CommandLineAndProgramDirectory) {
+    QtRuntime runtime(3, kArguments);
+    EXPECT_EQ(runtime.commandLineText(), "/p 0x10");
+    // The directory of the executable, whatever the current directory.
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(runtime.programDirectory(), executable.parent_path().string());
+}
+
+TEST(QtRuntime, ScreenMetricsGiveBackTheScreenInPixels) {
+    QtRuntime runtime(1, kArguments);
+    const ScreenMetrics metrics = runtime.screenMetrics();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // 1440 twips to the inch: 15 twips per pixel at 96 DPI.
+    EXPECT_FLOAT_EQ(metrics.twipsPerPixelX, 1440.0F / screen->logicalDotsPerInchX());
+    EXPECT_FLOAT_EQ(metrics.twipsPerPixelY, 1440.0F / screen->logicalDotsPerInchY());
+    EXPECT_EQ(roundToLong(checkedDivide(metrics.widthTwips, metrics.twipsPerPixelX)),
+              screen->geometry().width() * screen->devicePixelRatio());
+    EXPECT_EQ(roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY)),
+              screen->geometry().height() * screen->devicePixelRatio());
+}
+
+TEST(QtRuntime, EveryHideNeedsItsOwnShow) {
+    QtRuntime runtime(1, kArguments);
+    const auto hidden = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor != nullptr && cursor->shape() == Qt::BlankCursor;
+    };
+    ASSERT_FALSE(hidden());
+    runtime.showCursor(false);
+    EXPECT_TRUE(hidden());
+    runtime.showCursor(false);
+    runtime.showCursor(true);
+    EXPECT_TRUE(hidden());
+    runtime.showCursor(true);
+    EXPECT_FALSE(hidden());
+    // A show too many leaves the cursor visible, and the next hide is undone by one more show.
+    runtime.showCursor(true);
+    runtime.showCursor(false);
+    EXPECT_FALSE(hidden());
+    runtime.showCursor(false);
+    EXPECT_TRUE(hidden());
+    runtime.showCursor(true);
+    EXPECT_FALSE(hidden());
+}
+
+TEST(QtRuntime, EndingBeforeTheEventLoopIsRemembered) {
+    QtRuntime runtime(1, kArguments);
+    EXPECT_FALSE(runtime.hasEnded());
+    runtime.endProcess(3);
+    EXPECT_TRUE(runtime.hasEnded());
+    EXPECT_EQ(runtime.exitStatus(), 3);
+}
+
+TEST(X11Windows, WithoutADisplayNothingIsFound) {
+    qputenv("DISPLAY", ":99999");
+    X11Windows windows;
+    EXPECT_FALSE(windows.connected());
+    EXPECT_FALSE(windows.topLevelWindowExists("MirenzaForm1"));
+    EXPECT_FALSE(windows.windowExists(0x400001));
+}
+
+}  // namespace
+}  // namespace mirenza
