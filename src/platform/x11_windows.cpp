@@ -186,14 +186,22 @@ bool X11Windows::topLevelWindowExists(std::string_view caption) const {
     return found;
 }
 
-bool X11Windows::windowExists(std::int32_t handle) const {
+WindowRect X11Windows::windowRect(std::int32_t handle) const {
     if (display_ == nullptr || handle <= 0) {
-        return false;
+        return {};
     }
     ErrorTrap trap(display_);
+    const auto window = static_cast<Window>(handle);
     XWindowAttributes attributes{};
-    const Status status = XGetWindowAttributes(display_, static_cast<Window>(handle), &attributes);
-    return status != 0 && !trap.failed();
+    Window child = 0;
+    int left = 0;
+    int top = 0;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 ||
+        XTranslateCoordinates(display_, window, attributes.root, 0, 0, &left, &top, &child) == 0 ||
+        trap.failed()) {
+        return {};
+    }
+    return {left, top, left + attributes.width, top + attributes.height};
 }
 
 }  // namespace mirenza

@@ -10,6 +10,16 @@ struct _XDisplay;
 
 namespace mirenza {
 
+// Edges of a window in screen pixels; all zeros for a handle that names no window.
+struct WindowRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    bool isEmpty() const { return right <= left || bottom <= top; }
+};
+
 // Window look-ups that Qt does not offer, over an X connection of our own. Without a display
 // (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
 class X11Windows : public WindowFinder {
@@ -24,7 +34,7 @@ public:
     static std::string displayName();
 
     bool topLevelWindowExists(std::string_view caption) const override;
-    bool windowExists(std::int32_t handle) const;
+    WindowRect windowRect(std::int32_t handle) const;
 
 private:
     bool hasCaption(unsigned long window, std::string_view caption) const;

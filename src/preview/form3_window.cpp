@@ -12,11 +12,11 @@ Form3Window::Form3Window() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void Form3Window::attachTo(std::int32_t hostWindowHandle) {
+void Form3Window::attachTo(std::int32_t hostWindowHandle, int width, int height) {
     QWindow* host = QWindow::fromWinId(static_cast<WId>(hostWindowHandle));
     winId();
     windowHandle()->setParent(host);
-    setGeometry(QRect(QPoint(0, 0), host->geometry().size()));
+    setGeometry(0, 0, width, height);
     show();
 }
 

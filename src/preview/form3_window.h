@@ -13,7 +13,7 @@ public:
     Form3Window();
 
     // Becomes a child of the host window and covers it from its top-left corner.
-    void attachTo(std::int32_t hostWindowHandle);
+    void attachTo(std::int32_t hostWindowHandle, int width, int height);
 };
 
 }  // namespace mirenza

@@ -27,11 +27,12 @@ void QtModeEntries::startSettings(std::int32_t /*appearRate*/, const std::string
 
 void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends.
-    if (!windows_.windowExists(hostWindowHandle)) {
+    const WindowRect host = windows_.windowRect(hostWindowHandle);
+    if (host.isEmpty()) {
         return;
     }
     preview_ = std::make_unique<Form3Window>();
-    preview_->attachTo(hostWindowHandle);
+    preview_->attachTo(hostWindowHandle, host.right - host.left, host.bottom - host.top);
 }
 
 bool QtModeEntries::hasOpenWindow() const {

@@ -68,6 +68,25 @@ else
     fail "/c opens the window \"Mirenza設定\""
 fi
 
+# The preview becomes a child of the host window, found by a decimal or a hexadecimal id.
+open_caption_window "Host" 152 112
+for handle in "$CAPTION_WINDOW_ID" "$((CAPTION_WINDOW_ID))"; do
+    "$MIRENZA" /p "$handle" &
+    preview=$!
+    E2E_PIDS+=($preview)
+    for _ in $(seq 100); do
+        xwininfo -id "$CAPTION_WINDOW_ID" -children | grep -q '"Form3"' && break
+        sleep 0.05
+    done
+    check "/p $handle puts \"Form3\" inside the host at its size" \
+        grep -q '"Form3".*152x112+0+0' < <(xwininfo -id "$CAPTION_WINDOW_ID" -children)
+    kill "$preview"
+    wait "$preview" 2>/dev/null
+done
+kill "$CAPTION_WINDOW_PID"
+expect_quiet_exit "/p 0" 0 /p 0
+expect_quiet_exit "/p with a number that is no window" 0 /p 123456789
+
 # Without any X display: one clear line, a non-zero status, no hang.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$MIRENZA" /s >"$E2E_TMP/out" 2>"$E2E_TMP/err"
 status=$?

@@ -74,7 +74,7 @@ TEST(X11Windows, WithoutADisplayNothingIsFound) {
     X11Windows windows;
     EXPECT_FALSE(windows.connected());
     EXPECT_FALSE(windows.topLevelWindowExists("MirenzaForm1"));
-    EXPECT_FALSE(windows.windowExists(0x400001));
+    EXPECT_TRUE(windows.windowRect(0x400001).isEmpty());
 }
 
 }  // namespace
