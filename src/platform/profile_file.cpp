@@ -155,7 +155,7 @@ SettingLocation locateSetting(std::string_view content, const NameSpellings& sec
             if (found.sectionFound) {
                 break;
             }
-            if (terminatorAfterName(text.substr(1), section, ']')) {
+            if (terminatorAfterName(skipBlanks(text.substr(1)), section, ']')) {
                 found.sectionFound = true;
                 found.sectionTail = line.end;
             }

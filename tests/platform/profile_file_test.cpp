@@ -1,0 +1,355 @@
+#include "platform/profile_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/ansi_code_page.h"
+#include "platform/run_time_error.h"
+
+namespace mirenza {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+// "出現率" in code page 932 and in UTF-8; string literals so that table rows can splice them.
+#define KANJI_SJIS "\x8F\x6F\x8C\xBB\x97\xA6"
+#define KANJI_UTF8 "出現率"
+#define KEY_SJIS "Pomuru" KANJI_SJIS
+#define KEY_UTF8 "Pomuru" KANJI_UTF8
+#define BOM "\xEF\xBB\xBF"
+
+constexpr std::string_view kSection = "Velloran Saver";
+constexpr std::string_view kKey = KEY_UTF8;
+constexpr std::int32_t kDefault = 100;
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every entry below the folder with its bytes, so that a comparison catches any file that was
+// changed, added (a leftover temporary file) or removed.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto name = fs::relative(entry.path(), folder).string();
+        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+    }
+    return entries;
+}
+
+// Failure messages name the table row rather than dump its bytes.
+template <typename Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProfileFileTest : public testing::Test {
+protected:
+    ProfileFileTest() {
+        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-profile-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temporary folder";
+        }
+        folder_ = pattern;
+        iniPath_ = (folder_ / "Mirenza.ini").string();
+    }
+    ~ProfileFileTest() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+    std::string iniPath_;
+};
+
+// ---- Code page -------------------------------------------------------------------------
+
+TEST(AnsiCodePageTest, ConvertsUtf8ToShiftJis) {
+    const struct {
+        std::string_view utf8;
+        std::string_view shiftJis;
+    } cases[] = {
+        {"", ""},
+        {"Velloran Saver", "Velloran Saver"},
+        {KEY_UTF8, KEY_SJIS},
+        {"ｱ", "\xB1"},  // half-width katakana takes a single byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toAnsiCodePage(c.utf8), c.shiftJis) << c.utf8;
+    }
+}
+
+TEST(AnsiCodePageTest, RejectsTextWithoutShiftJisForm) {
+    for (const std::string_view utf8 : {"\xF0\x9F\x98\x80"sv,  // emoji, no code page 932 form
+                                        "abc\xFF"sv,           // not UTF-8
+                                        "\xE5\x87"sv}) {       // cut-off UTF-8 sequence
+        EXPECT_THROW(toAnsiCodePage(utf8), RunTimeError);
+    }
+}
+
+// ---- Reading ---------------------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::string_view file;
+    std::int32_t expected;
+};
+
+class ProfileReadTest : public ProfileFileTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileReadTest, ReadsIntegerOrDefault) {
+    writeBytes(iniPath_, GetParam().file);
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), GetParam().expected);
+}
+
+const ReadCase kReadCases[] = {
+    {"MissingSection", "[Other]\r\n" KEY_SJIS "=25\r\n", kDefault},
+    {"SectionNameWithSuffix", "[Velloran Saver 2]\r\n" KEY_SJIS "=25\r\n", kDefault},
+    {"SectionWithoutClosingBracket", "[Velloran Saver\r\n" KEY_SJIS "=25\r\n", kDefault},
+    {"MissingKey", "[Velloran Saver]\r\nOther=25\r\n", kDefault},
+    {"KeyNameWithSuffix", "[Velloran Saver]\r\n" KEY_SJIS "X=25\r\n", kDefault},
+    {"KeyNameTruncated", "[Velloran Saver]\r\nPomuru=25\r\n", kDefault},
+    {"KeyBeforeAnySection", KEY_SJIS "=25\r\n[Velloran Saver]\r\n", kDefault},
+    {"KeyInNextSection", "[Velloran Saver]\r\na=1\r\n[Other]\r\n" KEY_SJIS "=25\r\n", kDefault},
+    {"KeyOnlyInLaterDuplicateSection",
+     "[Velloran Saver]\r\na=1\r\n[Velloran Saver]\r\n" KEY_SJIS "=25\r\n", kDefault},
+    {"Value", "[Velloran Saver]\r\n" KEY_SJIS "=25\r\n", 25},
+    {"ValueLetters", "[Velloran Saver]\r\n" KEY_SJIS "=abc\r\n", 0},
+    {"ValueDigitsThenLetters", "[Velloran Saver]\r\n" KEY_SJIS "=12abc\r\n", 12},
+    {"ValueEmpty", "[Velloran Saver]\r\n" KEY_SJIS "=\r\n", 0},
+    {"ValueNegative", "[Velloran Saver]\r\n" KEY_SJIS "=-5\r\n", -5},
+    {"ValueMinusOnly", "[Velloran Saver]\r\n" KEY_SJIS "=-\r\n", 0},
+    {"ValueInt32Max", "[Velloran Saver]\r\n" KEY_SJIS "=2147483647\r\n", kMax},
+    {"ValueInt32Min", "[Velloran Saver]\r\n" KEY_SJIS "=-2147483648\r\n", kMin},
+    {"ValueJustAboveInt32Saturates", "[Velloran Saver]\r\n" KEY_SJIS "=2147483648\r\n", kMax},
+    {"ValueJustBelowInt32Saturates", "[Velloran Saver]\r\n" KEY_SJIS "=-2147483649\r\n", kMin},
+    {"Value14DigitsSaturates", "[Velloran Saver]\r\n" KEY_SJIS "=12345678901234\r\n", kMax},
+    {"Value14DigitsNegativeSaturates", "[Velloran Saver]\r\n" KEY_SJIS "=-12345678901234\r\n",
+     kMin},
+    {"NamesCaseInsensitiveShiftJisKey", "[vELLORAN SAVER]\r\nPOMURU" KANJI_SJIS "=31\r\n", 31},
+    {"NamesCaseInsensitiveUtf8Key", "[vELLORAN SAVER]\r\npomuru" KANJI_UTF8 "=32\r\n", 32},
+    {"ShiftJisTrailByteInOtherCaseDoesNotMatch",
+     "[Velloran Saver]\r\nPomuru\x8F\x4F\x8C\xBB\x97\xA6=25\r\n", kDefault},
+    {"BlanksAroundNamesAndEquals", " \t[ \tVelloran Saver\t ] \r\n \t" KEY_SJIS " \t= \t 33 \r\n",
+     33},
+    {"CommentLinesIgnored",
+     ";[Velloran Saver]\r\n" KEY_SJIS "=1\r\n[Velloran Saver]\r\n;" KEY_SJIS "=2\r\n \t; " KEY_UTF8
+     "=3\r\n" KEY_SJIS "=34\r\n",
+     34},
+    {"LinesWithoutEqualsIgnored", "[Velloran Saver]\r\n" KEY_SJIS "\r\n" KEY_SJIS "=35\r\n", 35},
+    {"FirstSectionWins",
+     "[Velloran Saver]\r\n" KEY_SJIS "=36\r\n[Velloran Saver]\r\n" KEY_SJIS "=2\r\n", 36},
+    {"FirstKeyWinsShiftJisFirst", "[Velloran Saver]\r\n" KEY_SJIS "=37\r\n" KEY_UTF8 "=2\r\n", 37},
+    {"FirstKeyWinsUtf8First", "[Velloran Saver]\r\n" KEY_UTF8 "=38\r\n" KEY_SJIS "=2\r\n", 38},
+    {"LfLineEndings", "[Other]\na=1\n[Velloran Saver]\n" KEY_SJIS "=39\n", 39},
+    {"NoFinalLineEnding", "[Velloran Saver]\r\n" KEY_UTF8 "=40", 40},
+    {"ByteOrderMarkSkipped", BOM "[Velloran Saver]\r\n" KEY_SJIS "=41\r\n", 41},
+    {"NulAndInvalidBytes",
+     "\0\xFF[\r\n[Velloran Saver]\r\n\x81\r\n\xFF\0=1\r\n" KEY_SJIS "=42\0"
+     "9\r\n"sv,
+     42},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ProfileFileTest, UnreadablePathGivesDefault) {
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), kDefault);  // missing
+
+    writeBytes(folder_ / "plain", "[Velloran Saver]\r\n" KEY_SJIS "=25\r\n");
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, (folder_ / "plain/x").string()),
+              kDefault);
+
+    fs::create_directory(iniPath_);
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), kDefault);
+}
+
+// ---- Writing ---------------------------------------------------------------------------
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string_view> before;  // nothing: no file yet
+    std::string_view after;
+};
+
+class ProfileWriteTest : public ProfileFileTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(ProfileWriteTest, WritesExactBytesAndReadsBack) {
+    if (GetParam().before) {
+        writeBytes(iniPath_, *GetParam().before);
+    }
+    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "77", iniPath_);
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(result.reason, "");
+    EXPECT_EQ(readBytes(iniPath_), GetParam().after);
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), 77);
+    EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
+}
+
+const WriteCase kWriteCases[] = {
+    {"NewFile", std::nullopt, "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"EmptyFile", "", "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"ByteOrderMarkOnly", BOM, BOM "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"ReplacesValueKeepingEverythingElse",
+     "; settings\r\n[Other]\r\n" KEY_SJIS "=1\r\n\r\n[velloran SAVER] ; main\r\n a = 2\n\t" KEY_SJIS
+     " \t= \t5 ; old\r\n;" KEY_SJIS "=3\r\n[Z]\r\nb=4\r\n",
+     "; settings\r\n[Other]\r\n" KEY_SJIS "=1\r\n\r\n[velloran SAVER] ; main\r\n a = 2\n\t" KEY_SJIS
+     " \t= \t77\r\n;" KEY_SJIS "=3\r\n[Z]\r\nb=4\r\n"},
+    {"ReplacesValueKeepingUtf8Key", "[Velloran Saver]\n" KEY_UTF8 "=5\n",
+     "[Velloran Saver]\n" KEY_UTF8 "=77\n"},
+    {"ReplacesEmptyValue", "[Velloran Saver]\r\n" KEY_SJIS "=\r\nb=2\r\n",
+     "[Velloran Saver]\r\n" KEY_SJIS "=77\r\nb=2\r\n"},
+    {"ReplacesValueWithoutFinalLineEnding", "[Velloran Saver]\r\n" KEY_SJIS "=5",
+     "[Velloran Saver]\r\n" KEY_SJIS "=77"},
+    {"AddsKeyAfterLastNonBlankLineOfSection", "[Velloran Saver]\n a=1\n;note\n\n\n[Z]\nb=2\n",
+     "[Velloran Saver]\n a=1\n;note\n" KEY_SJIS "=77\n\n\n[Z]\nb=2\n"},
+    {"AddsKeyToEmptySection", "[Velloran Saver]\r\n\r\n[Z]\r\n",
+     "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n\r\n[Z]\r\n"},
+    {"AddsKeyToFirstOfDuplicateSections",
+     "[Velloran Saver]\r\na=1\r\n[Velloran Saver]\r\n" KEY_SJIS "=5\r\n",
+     "[Velloran Saver]\r\na=1\r\n" KEY_SJIS "=77\r\n[Velloran Saver]\r\n" KEY_SJIS "=5\r\n"},
+    {"AddsKeyToSectionEndingFileWithoutLineEnding", "[Velloran Saver]\r\na=1",
+     "[Velloran Saver]\r\na=1\r\n" KEY_SJIS "=77\r\n"},
+    {"AppendsSection", "[Z]\r\nb=2\r\n", "[Z]\r\nb=2\r\n[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"AppendsSectionAfterLastLineWithoutLineEnding", "[Z]\nb=2",
+     "[Z]\nb=2\n[Velloran Saver]\n" KEY_SJIS "=77\n"},
+    {"FirstLineEndingChoosesNewLineEnding", "[Z]\nb=2\r\n",
+     "[Z]\nb=2\r\n[Velloran Saver]\n" KEY_SJIS "=77\n"},
+    {"SingleLineWithoutLineEndingGetsCrLf", "; x",
+     "; x\r\n[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"KeepsByteOrderMark", BOM "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n",
+     BOM "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
+    {"KeepsNulAndInvalidBytes", "\xFF\0\x81\r\n[Velloran Saver]\r\n" KEY_SJIS "=5\r\n\0"sv,
+     "\xFF\0\x81\r\n[Velloran Saver]\r\n" KEY_SJIS "=77\r\n\0"sv},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, testing::ValuesIn(kWriteCases),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ProfileFileTest, JapaneseSectionIsWrittenInShiftJisAndReadInBothSpellings) {
+    ASSERT_TRUE(writePrivateProfileString(KANJI_UTF8, "a", "1", iniPath_).ok);
+    EXPECT_EQ(readBytes(iniPath_), "[" KANJI_SJIS "]\r\na=1\r\n");
+    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, iniPath_), 1);
+
+    writeBytes(iniPath_, "[" KANJI_UTF8 "]\r\na=2\r\n");
+    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, iniPath_), 2);
+}
+
+mode_t permissionsOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return info.st_mode & 0777;
+}
+
+TEST_F(ProfileFileTest, WriteKeepsPermissionsOfExistingFile) {
+    writeBytes(iniPath_, "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
+    ASSERT_EQ(chmod(iniPath_.c_str(), 0640), 0);
+    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "6", iniPath_).ok);
+    EXPECT_EQ(permissionsOf(iniPath_), 0640u);
+}
+
+TEST_F(ProfileFileTest, NewFileGetsPermissionsTheUmaskAllows) {
+    const mode_t saved = umask(027);
+    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", iniPath_);
+    umask(saved);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(permissionsOf(iniPath_), 0640u);
+}
+
+// ---- Failing writes --------------------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    void (*prepare)(const fs::path& folder);
+    const char* target;  // relative to the folder
+    std::string_view key;
+    std::string_view value;
+};
+
+class ProfileFailedWriteTest : public ProfileFileTest,
+                               public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ProfileFailedWriteTest, ReportsReasonAndChangesNothing) {
+    GetParam().prepare(folder_);
+    const auto before = snapshot(folder_);
+    const ProfileWriteResult result = writePrivateProfileString(
+        kSection, GetParam().key, GetParam().value, (folder_ / GetParam().target).string());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason, "");
+    EXPECT_EQ(snapshot(folder_), before);
+}
+
+void prepareIniFile(const fs::path& folder) {
+    writeBytes(folder / "Mirenza.ini", "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
+}
+
+const FailureCase kFailureCases[] = {
+    {"PathIsFolder",
+     [](const fs::path& folder) {
+         fs::create_directory(folder / "Mirenza.ini");
+         writeBytes(folder / "Mirenza.ini" / "inner", "x");
+     },
+     "Mirenza.ini", kKey, "6"},
+    {"FolderIsRegularFile", [](const fs::path& folder) { writeBytes(folder / "plain", "x"); },
+     "plain/Mirenza.ini", kKey, "6"},
+    {"FolderMissing", [](const fs::path&) {}, "missing/Mirenza.ini", kKey, "6"},
+    {"ValueWithLineBreak", prepareIniFile, "Mirenza.ini", kKey, "6\r\n[Other]"},
+    {"KeyWithoutShiftJisForm", prepareIniFile, "Mirenza.ini", "\xF0\x9F\x98\x80", "6"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedWriteTest, testing::ValuesIn(kFailureCases),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A file size limit makes write() stop partway, as a full disk would.
+TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) {
+    prepareIniFile(folder_);
+    const auto before = snapshot(folder_);
+    const std::string longValue(64 * 1024, '7');
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const ProfileWriteResult result =
+        writePrivateProfileString(kSection, kKey, longValue, iniPath_);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason, "");
+    EXPECT_EQ(snapshot(folder_), before);
+}
+
+}  // namespace
+}  // namespace mirenza

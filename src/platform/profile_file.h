@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mirenza {
+
+// Settings file in the private-profile (INI) layout: "[section]" lines followed by
+// "key=value" lines, ';' starting a comment line. Names compare case-insensitively for ASCII
+// letters, blanks around names and around '=' do not count, and the first matching section
+// and the first matching key in it are the ones used. Names are passed in UTF-8; the file
+// holds them in code page 932, but reading also accepts a name saved in UTF-8.
+
+// Returns the integer the value of `key` in `section` begins with: optional blanks, an
+// optional '-', decimal digits; 0 when the value does not begin with a number. A number
+// beyond the 32-bit range saturates to INT32_MAX or INT32_MIN. Returns defaultValue when the
+// file cannot be read (missing, a folder, no permission), or the section or key is missing.
+// Never throws because of what the file holds.
+std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue, const std::string& path);
+
+struct ProfileWriteResult {
+    bool ok;
+    // A short English description of the cause; empty on success.
+    std::string reason;
+};
+
+// Sets the value of `key` in `section`, creating the key, the section or the file as needed
+// and leaving every other byte of the file as it was. Section, key and value are written in
+// code page 932; any of them holding a line break or a character without a code page 932
+// form is refused. The file is replaced atomically: after a failure it is exactly as before.
+ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,
+                                             std::string_view value, const std::string& path);
+
+}  // namespace mirenza
