@@ -393,11 +393,11 @@ ProfileWriteResult replaceFile(const std::string& path, std::string_view content
     if (!temporary.renameTo(path)) {
         return failed(describeFailure("cannot replace the settings file", errno));
     }
-    // Without this the rename itself could be lost in a crash. The new file is already in
-    // place here, but the caller still learns that it may not survive one.
+    // Makes the rename itself survive a crash. The new file is in place and readable whatever
+    // this gives, so it cannot turn the save into a failure.
     const FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
-        return failed(describeFailure("cannot flush the folder of the settings file", errno));
+    if (folder.get() >= 0) {
+        ::fsync(folder.get());
     }
     return {true, {}};
 }
@@ -464,6 +464,10 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     LoadedFile file = loadFile(path);
     if (file.status == LoadedFile::Status::Failed) {
         return failed(std::move(file.failure));
+    }
+    // A rename would replace a file that its owner made read-only; honour that instead.
+    if (file.status == LoadedFile::Status::Loaded && (file.permissions & 0222) == 0) {
+        return failed("the settings file is read-only");
     }
     if (file.status == LoadedFile::Status::Missing) {
         file.permissions = newFilePermissions();

@@ -320,6 +320,12 @@ const FailureCase kFailureCases[] = {
     {"FolderIsRegularFile", [](const fs::path& folder) { writeBytes(folder / "plain", "x"); },
      "plain/Mirenza.ini", kKey, "6"},
     {"FolderMissing", [](const fs::path&) {}, "missing/Mirenza.ini", kKey, "6"},
+    {"ReadOnlyFile",
+     [](const fs::path& folder) {
+         prepareIniFile(folder);
+         fs::permissions(folder / "Mirenza.ini", fs::perms::owner_read | fs::perms::group_read);
+     },
+     "Mirenza.ini", kKey, "6"},
     {"ValueWithLineBreak", prepareIniFile, "Mirenza.ini", kKey, "6\r\n[Other]"},
     {"KeyWithoutShiftJisForm", prepareIniFile, "Mirenza.ini", "\xF0\x9F\x98\x80", "6"},
 };
