@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "platform/run_time_error.h"
 
@@ -52,14 +53,15 @@ Span indicesInside(std::int64_t base, std::int64_t step, std::int64_t limit, std
     return intersect(inside, {0, count});
 }
 
+// Both inputs have a zero top byte, so every result has one too; no masking is needed.
 template <RasterOp Op>
 std::uint32_t applyOp(std::uint32_t s, std::uint32_t d) {
     if constexpr (Op == RasterOp::SrcCopy) {
-        return s & kColourBits;
+        return s;
     } else if constexpr (Op == RasterOp::SrcErase) {
-        return s & ~d & kColourBits;
+        return s & ~d;
     } else {
-        return (s ^ d) & kColourBits;
+        return s ^ d;
     }
 }
 
@@ -173,15 +175,23 @@ private:
     std::int64_t remainder_;
 };
 
+template <StretchMode Mode>
+std::uint32_t merge(std::uint32_t a, std::uint32_t b) {
+    return Mode == StretchMode::AndScans ? a & b : a | b;
+}
+
 template <RasterOp Op, StretchMode Mode>
 void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const AxisMap& rows) {
     const std::uint32_t* const source = src.data();
+    const std::int64_t srcRowStep = rows.srcStep * src.width();
     SpanWalker rowWalker(rows, rows.dstInside.begin);
     for (std::int64_t i = rows.dstInside.begin; i < rows.dstInside.end; ++i) {
         const Span srcRows = intersect(rowWalker.next(), rows.srcInside);
         if (srcRows.empty()) {
             continue;
         }
+        const std::int64_t firstRow = rows.srcCoord(srcRows.begin) * src.width();
+        const std::int64_t rowCount = srcRows.end - srcRows.begin;
         std::uint32_t* const target = dst.data() + offsetOf(dst, 0, rows.dstCoord(i));
         SpanWalker colWalker(cols, cols.dstInside.begin);
         for (std::int64_t c = cols.dstInside.begin; c < cols.dstInside.end; ++c) {
@@ -189,12 +199,17 @@ void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const Ax
             if (srcCols.empty()) {
                 continue;
             }
-            std::uint32_t merged = Mode == StretchMode::AndScans ? ~std::uint32_t{0} : 0;
-            for (std::int64_t j = srcRows.begin; j < srcRows.end; ++j) {
-                const std::uint32_t* const line = source + offsetOf(src, 0, rows.srcCoord(j));
-                for (std::int64_t k = srcCols.begin; k < srcCols.end; ++k) {
-                    const std::uint32_t s = line[cols.srcCoord(k)];
-                    merged = Mode == StretchMode::AndScans ? merged & s : merged | s;
+            const std::int64_t first = firstRow + cols.srcCoord(srcCols.begin);
+            const std::int64_t colCount = srcCols.end - srcCols.begin;
+            std::uint32_t merged = source[first];
+            // Enlarging, the common case, has a single source pixel and skips the loops; merging
+            // the first pixel once more in them changes nothing for AND or OR.
+            if (rowCount > 1 || colCount > 1) {
+                for (std::int64_t r = 0; r < rowCount; ++r) {
+                    for (std::int64_t k = 0; k < colCount; ++k) {
+                        merged =
+                            merge<Mode>(merged, source[first + r * srcRowStep + k * cols.srcStep]);
+                    }
                 }
             }
             std::uint32_t& d = target[cols.dstCoord(c)];
@@ -207,6 +222,23 @@ void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const Ax
 
 Surface::Surface(std::int32_t width, std::int32_t height, std::uint32_t fill)
     : width_(width), height_(height), pixels_(allocatePixels(width, height, fill)) {}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {
+    other.pixels_.clear();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::move(other.pixels_);
+        other.pixels_.clear();
+    }
+    return *this;
+}
 
 std::uint32_t Surface::pixel(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
