@@ -9,7 +9,7 @@ packages_for() {
     case "$1" in
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
-        test) echo googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick ;;
+        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick ;;
     esac
 }
 
@@ -27,7 +27,7 @@ need_packages() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
         "${missing[@]}" >/dev/null
 }
 
