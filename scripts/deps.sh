@@ -9,7 +9,7 @@ packages_for() {
     case "$1" in
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
-        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick ;;
+        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm ;;
     esac
 }
 
