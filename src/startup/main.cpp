@@ -12,8 +12,7 @@
 namespace {
 
 bool usesX11() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    return platform.isEmpty() || platform.startsWith("xcb");
+    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
 }
 
 }  // namespace
@@ -37,8 +36,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MirenzaApplication application(argc, argv);
+    // The command line is taken before Qt removes the options it knows (such as -display).
     QtRuntime runtime(argc, argv);
+    MirenzaApplication application(argc, argv);
     QtModeEntries modes(runtime, windows);
     int status = 0;
     try {
