@@ -31,15 +31,14 @@ need_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures once, then builds the given targets (all when none), quietly unless it fails.
+# Configures build/ with the given CMake options (the cache keeps what is not given), then
+# builds; quiet unless something fails.
 build() {
-    local dir="$MIRENZA_ROOT/build" log
+    local dir="$MIRENZA_ROOT/build" log status=0
     log=$(mktemp)
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$MIRENZA_ROOT" -B "$dir" -G Ninja >"$log" 2>&1 || { cat "$log"; rm -f "$log"; return 1; }
-    fi
-    local targets=()
-    [ $# -gt 0 ] && targets=(--target "$@")
-    cmake --build "$dir" "${targets[@]}" >"$log" 2>&1 || { cat "$log"; rm -f "$log"; return 1; }
+    cmake -S "$MIRENZA_ROOT" -B "$dir" -G Ninja "$@" >"$log" 2>&1 &&
+        cmake --build "$dir" >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || cat "$log"
     rm -f "$log"
+    return "$status"
 }
