@@ -64,6 +64,17 @@ wait_for_window() { # wait_for_window CAPTION [SECONDS] -> prints the id
     return 1
 }
 
+# The X server destroys a client's windows only once it notices the client has gone; a test
+# that starts the next instance must wait for that, or the instance check sees the old window.
+wait_until_gone() { # wait_until_gone CAPTION [SECONDS]
+    local caption=$1 tries=$(( ${2:-10} * 20 ))
+    for _ in $(seq "$tries"); do
+        xdotool search --name "^$caption\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 wait_for_exit() { # wait_for_exit PID [SECONDS] -> returns the process's status, 124 on timeout
     local pid=$1 tries=$(( ${2:-10} * 20 ))
     for _ in $(seq "$tries"); do

@@ -31,7 +31,7 @@ for caption in "MirenzaForm1" "Mirenza設定"; do
     expect_quiet_exit "no argument beside \"$caption\"" 0
     kill "$CAPTION_WINDOW_PID"
     wait "$CAPTION_WINDOW_PID" 2>/dev/null
-    sleep 0.2
+    wait_until_gone "$caption"
 done
 
 # The full-screen window covers the screen, is found by its caption, and any key ends it.
@@ -49,6 +49,7 @@ if id=$(wait_for_window MirenzaForm1); then
     xdotool key --clearmodifiers q
     wait_for_exit "$saver" 5
     check "a key ends the saver with status 0" [ $? -eq 0 ]
+    wait_until_gone MirenzaForm1
 else
     fail "/s opens the window \"MirenzaForm1\""
 fi
@@ -64,6 +65,7 @@ if id=$(wait_for_window "Mirenza設定"); then
     xdotool key Escape
     wait_for_exit "$dialog" 5
     check "closing the dialog ends the run with status 0" [ $? -eq 0 ]
+    wait_until_gone "Mirenza設定"
 else
     fail "/c opens the window \"Mirenza設定\""
 fi

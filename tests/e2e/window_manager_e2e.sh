@@ -23,7 +23,7 @@ for caption in "MirenzaForm1" "Mirenza設定"; do
     check "/s ends at once beside a framed \"$caption\"" [ $? -eq 0 ]
     kill "$CAPTION_WINDOW_PID"
     wait "$CAPTION_WINDOW_PID" 2>/dev/null
-    sleep 0.3
+    wait_until_gone "$caption"
 done
 
 "$MIRENZA" /c &
@@ -38,7 +38,7 @@ fi
 
 kill "$dialog"
 wait "$dialog" 2>/dev/null
-sleep 0.3
+wait_until_gone "Mirenza設定"
 
 # Without an instance the saver does start: the check must not find what is not there.
 timeout 3 "$MIRENZA" /s
