@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -355,6 +357,47 @@ TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) 
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason, "");
     EXPECT_EQ(snapshot(folder_), before);
+}
+
+// The usual way a save fails: the program's folder belongs to someone else. Root may write
+// anywhere, so when the tests run as root the save runs in a child process as "nobody".
+TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
+    prepareIniFile(folder_);
+    const fs::perms readAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder_, readAndEnter);
+    const auto before = snapshot(folder_);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(2);
+        }
+        const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", iniPath_);
+        const ssize_t written = write(pipeEnds[1], result.reason.data(), result.reason.size());
+        _exit(result.ok ? 1 : (written >= 0 ? 0 : 3));
+    }
+    close(pipeEnds[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        reason.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail and say so";
+    EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
+    EXPECT_EQ(snapshot(folder_), before);
+    fs::permissions(folder_, fs::perms::owner_all);
 }
 
 }  // namespace
