@@ -1,4 +1,9 @@
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -11,6 +16,21 @@
 
 namespace {
 
+// The captions are Japanese, and X11 stores a window's WM_NAME in the encoding of the locale.
+// Started without a UTF-8 locale (no LANG, as cron or a bare service environment has it), the
+// captions would reach other programs as Latin-1 garbage, and Qt itself assumes UTF-8 for text
+// it hands to the system. C.UTF-8 is always there on glibc; Qt reads the environment again when
+// it sets up, so the choice is made there.
+void ensureUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+        return;
+    }
+    const char* all = std::getenv("LC_ALL");
+    setenv(all != nullptr && *all != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
+}
+
 bool usesX11() {
     return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
 }
@@ -20,6 +40,7 @@ bool usesX11() {
 int main(int argc, char** argv) {
     using namespace mirenza;
 
+    ensureUtf8Locale();
     // The program looks up and embeds into X11 windows, so it runs on X11 also in a Wayland
     // session (through XWayland), unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

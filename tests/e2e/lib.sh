@@ -7,6 +7,9 @@ E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 E2E_PASSED=0
 E2E_FAILED=0
+# No locale at all, as in a bare service environment: the program must still give its windows
+# their Japanese captions.
+unset LANG LANGUAGE LC_ALL LC_CTYPE
 # Qt warns on stderr without a runtime folder; a desktop session always has one.
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -52,6 +52,7 @@ if id=$(wait_for_window MirenzaForm1); then
     wait_until_gone MirenzaForm1
 else
     fail "/s opens the window \"MirenzaForm1\""
+    kill "$saver"
 fi
 
 # The settings dialog is found by its Japanese caption too; closing it ends the run.
@@ -68,6 +69,7 @@ if id=$(wait_for_window "Mirenza設定"); then
     wait_until_gone "Mirenza設定"
 else
     fail "/c opens the window \"Mirenza設定\""
+    kill "$dialog"
 fi
 
 # The preview becomes a child of the host window, found by a decimal or a hexadecimal id.
