@@ -69,6 +69,14 @@ TEST(QtRuntime, EndingBeforeTheEventLoopIsRemembered) {
     EXPECT_EQ(runtime.exitStatus(), 3);
 }
 
+// Without a screen to show a message box on, the report goes to stderr as one line.
+TEST(RunTimeErrorReport, GoesToStderrWithoutAScreen) {
+    testing::internal::CaptureStderr();
+    reportRunTimeError("オーバーフローしました (overflow)");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mirenza: run-time error: オーバーフローしました (overflow)\n");
+}
+
 TEST(X11Windows, WithoutADisplayNothingIsFound) {
     qputenv("DISPLAY", ":99999");
     X11Windows windows;
