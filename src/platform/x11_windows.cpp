@@ -105,7 +105,13 @@ std::string legacyName(Display* display, Window window, Atom utf8String) {
 
 }  // namespace
 
-X11Windows::X11Windows() : display_(XOpenDisplay(nullptr)) {}
+X11Windows::X11Windows() : display_(XOpenDisplay(nullptr)) {
+    if (display_ != nullptr) {
+        utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
+        netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
+        wmState_ = XInternAtom(display_, "WM_STATE", True);
+    }
+}
 
 X11Windows::~X11Windows() {
     if (display_ != nullptr) {
@@ -118,10 +124,8 @@ std::string X11Windows::displayName() {
 }
 
 bool X11Windows::hasCaption(Window window, std::string_view caption) const {
-    const Atom utf8String = XInternAtom(display_, "UTF8_STRING", False);
-    const Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
-    return utf8Property(display_, window, netWmName, utf8String) == caption ||
-           legacyName(display_, window, utf8String) == caption;
+    return utf8Property(display_, window, netWmName_, utf8String_) == caption ||
+           legacyName(display_, window, utf8String_) == caption;
 }
 
 // Under a reparenting window manager the root's children are frames; the application's own
@@ -137,7 +141,6 @@ bool X11Windows::clientBelowHasCaption(Window window, std::string_view caption, 
     if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) {
         return false;
     }
-    const Atom wmState = XInternAtom(display_, "WM_STATE", True);
     bool found = false;
     for (unsigned int i = 0; i < count && !found; ++i) {
         Atom type = None;
@@ -146,8 +149,8 @@ bool X11Windows::clientBelowHasCaption(Window window, std::string_view caption, 
         unsigned long remaining = 0;
         unsigned char* data = nullptr;
         const bool isClient =
-            wmState != None &&
-            XGetWindowProperty(display_, children[i], wmState, 0, 0, False, AnyPropertyType, &type,
+            wmState_ != None &&
+            XGetWindowProperty(display_, children[i], wmState_, 0, 0, False, AnyPropertyType, &type,
                                &format, &items, &remaining, &data) == Success &&
             type != None;
         if (data != nullptr) {

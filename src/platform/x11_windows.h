@@ -41,6 +41,10 @@ private:
     bool clientBelowHasCaption(unsigned long window, std::string_view caption, int depth) const;
 
     _XDisplay* display_ = nullptr;
+    // Atoms, looked up once; WM_STATE is None when no window manager has ever run.
+    unsigned long utf8String_ = 0;
+    unsigned long netWmName_ = 0;
+    unsigned long wmState_ = 0;
 };
 
 }  // namespace mirenza
