@@ -108,6 +108,13 @@ open_caption_window() {
     return 1
 }
 
+# Closes the window of open_caption_window and waits until the server has destroyed it.
+close_caption_window() { # close_caption_window CAPTION
+    kill "$CAPTION_WINDOW_PID"
+    wait "$CAPTION_WINDOW_PID" 2>/dev/null
+    wait_until_gone "$1"
+}
+
 # Records every window mapped on the screen from now on, until stop_map_watch.
 start_map_watch() {
     xev -root -event substructure >"$E2E_TMP/maps" 2>/dev/null &

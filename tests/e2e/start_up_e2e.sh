@@ -29,9 +29,7 @@ for caption in "MirenzaForm1" "Mirenza設定"; do
     expect_quiet_exit "/s beside \"$caption\"" 0 /s
     expect_quiet_exit "/c beside \"$caption\"" 0 /c
     expect_quiet_exit "no argument beside \"$caption\"" 0
-    kill "$CAPTION_WINDOW_PID"
-    wait "$CAPTION_WINDOW_PID" 2>/dev/null
-    wait_until_gone "$caption"
+    close_caption_window "$caption"
 done
 
 # The full-screen window covers the screen, is found by its caption, and any key ends it.

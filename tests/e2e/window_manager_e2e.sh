@@ -21,9 +21,7 @@ for caption in "MirenzaForm1" "Mirenza設定"; do
     check "\"$caption\" sits in a frame of the window manager" framed "$caption"
     timeout 10 "$MIRENZA" /s
     check "/s ends at once beside a framed \"$caption\"" [ $? -eq 0 ]
-    kill "$CAPTION_WINDOW_PID"
-    wait "$CAPTION_WINDOW_PID" 2>/dev/null
-    wait_until_gone "$caption"
+    close_caption_window "$caption"
 done
 
 "$MIRENZA" /c &
