@@ -27,7 +27,9 @@ trap e2e_cleanup EXIT
 # Starts Xvfb on a display number it picks itself (no race with other servers) and exports it.
 start_xvfb() {
     local geometry=${1:-1024x768x24}
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$E2E_TMP/display" \
+    # -noreset: by default the server resets when its last client leaves, and a client that
+    # connects during the reset is turned away.
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
         2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
     local i
