@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is.
-#   need_packages build|run|test ...
+#   need_packages build|run|test|pictures ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,6 +10,7 @@ packages_for() {
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm ;;
+        pictures) echo npm openssl ;;
     esac
 }
 
