@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "platform/qt_pictures.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
@@ -17,6 +18,7 @@ Form1Window::Form1Window(CursorControl& cursor, ProcessControl& process)
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
     setFocusPolicy(Qt::StrongFocus);
+    setWindowIcon(programIcon());
 }
 
 void Form1Window::showOverScreen() {

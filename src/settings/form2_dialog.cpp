@@ -1,5 +1,6 @@
 #include "settings/form2_dialog.h"
 
+#include "platform/qt_pictures.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
@@ -10,6 +11,7 @@ Form2Dialog::Form2Dialog()
     setWindowTitle(QString::fromUtf8(kSettingsCaption.data(),
                                      static_cast<qsizetype>(kSettingsCaption.size())));
     setFixedSize(226, 150);
+    setWindowIcon(programIcon());
 }
 
 }  // namespace mirenza

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+#include "platform/pictures.h"
+
+namespace mirenza {
+
+// The window icon of the display window and the settings dialog.
+QIcon programIcon();
+
+}  // namespace mirenza
