@@ -129,16 +129,16 @@ void drawNames(QPainter& painter, const Catalogue& catalogue, const SkyProjectio
             continue;
         }
         const QPointF at = projection.toImage(name.at);
-        QRectF chosen;
+        const auto boxAt = [&](double lift) {
+            return textBox(metrics, name.text,
+                           {at.x() - metrics.horizontalAdvance(name.text) / 2,
+                            at.y() - metrics.height() / 2 + lift});
+        };
+        QRectF chosen = boxAt(0);
         for (const double lift : {0.0, -16.0, 16.0, -32.0, 32.0}) {
-            const QRectF box = textBox(metrics, name.text,
-                                       {at.x() - metrics.horizontalAdvance(name.text) / 2,
-                                        at.y() - metrics.height() / 2 + lift});
-            if (chosen.isNull() || space.isFree(box)) {
-                chosen = box;
-                if (space.isFree(box)) {
-                    break;
-                }
+            if (space.isFree(boxAt(lift))) {
+                chosen = boxAt(lift);
+                break;
             }
         }
         space.take(chosen);
