@@ -2,38 +2,83 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
+#include "platform/pictures.h"
 #include "platform/qt_pictures.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
 
-Form1Window::Form1Window(CursorControl& cursor, ProcessControl& process)
-    : QWidget(nullptr, Qt::FramelessWindowHint), cursor_(cursor), process_(process) {
+Form1Window::Form1Window(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
+                         std::int32_t appearRate)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      display_(SaverServices{screen, cursor, process, random_, *this, *this},
+               SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
+                             loadPicture(Picture::SaucerSheet)},
+               appearRate) {
     setWindowTitle(
         QString::fromUtf8(kDisplayCaption.data(), static_cast<qsizetype>(kDisplayCaption.size())));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    setPalette(colours);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowIcon(programIcon());
+    // Every pixel is painted from the frame surface; nothing needs clearing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, [this] { display_.tick(); });
 }
 
 void Form1Window::showOverScreen() {
+    display_.load();
     QScreen* screen = QGuiApplication::primaryScreen();
     setScreen(screen);
     setGeometry(screen->geometry());
-    cursor_.showCursor(false);
     showFullScreen();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    display_.prepareBackdrop();
+}
+
+void Form1Window::startTicking(int intervalMs) {
+    timer1_.start(intervalMs);
+}
+
+void Form1Window::presentFrame(const Surface& frame) {
+    if (frameImage_.isNull()) {
+        // A view of the surface's own pixels: the surface never moves or changes size once the
+        // display is set up, so the frame is never copied for Qt.
+        frameImage_ = QImage(reinterpret_cast<const uchar*>(frame.data()), frame.width(),
+                             frame.height(), frame.width() * 4, QImage::Format_RGB32);
+        frameImage_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    update();
+}
+
+void Form1Window::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), frameImage_);
 }
 
 void Form1Window::keyPressEvent(QKeyEvent* /*event*/) {
-    cursor_.showCursor(true);
-    process_.endProcess(0);
+    display_.keyDown();
+}
+
+// A click is a left-button press and release on the window; other buttons and moves do nothing.
+void Form1Window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftButtonDown_ = true;
+    }
+}
+
+void Form1Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && leftButtonDown_) {
+        leftButtonDown_ = false;
+        if (rect().contains(event->position().toPoint())) {
+            display_.click();
+        }
+    }
 }
 
 }  // namespace mirenza

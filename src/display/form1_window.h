@@ -1,29 +1,45 @@
 #pragma once
 
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 
+#include "display/display_services.h"
+#include "display/saver_display.h"
+#include "platform/random_source.h"
 #include "platform/runtime_services.h"
 
 namespace mirenza {
 
-// The full-screen window: borderless over the primary screen, cursor hidden, any key ends the
-// saver.
-class Form1Window : public QWidget {
+// The full-screen window: borderless over the primary screen, cursor hidden. It only hands the
+// timer, the click and the key press to the display and shows the display's frame surface.
+class Form1Window : public QWidget, private TickTimer, private FramePresenter {
     Q_OBJECT
 
 public:
-    Form1Window(CursorControl& cursor, ProcessControl& process);
+    Form1Window(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
+                std::int32_t appearRate);
 
-    // Covers the primary screen and takes the keyboard focus; without a window manager nobody
-    // else would give it.
+    // Sets the display up, covers the primary screen, takes the keyboard focus (without a
+    // window manager nobody else would give it) and shows the first frame.
     void showOverScreen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    CursorControl& cursor_;
-    ProcessControl& process_;
+    void startTicking(int intervalMs) override;
+    void presentFrame(const Surface& frame) override;
+
+    RandomSource random_;
+    QTimer timer1_;
+    SaverDisplay display_;
+    QImage frameImage_;
+    bool leftButtonDown_ = false;
 };
 
 }  // namespace mirenza

@@ -42,7 +42,7 @@ double RandomSource::randomUnit() {
     return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
-std::int32_t randomUpTo(RandomSource& source, std::int32_t n) {
+std::int32_t randomUpTo(RandomGenerator& source, std::int32_t n) {
     return roundToLong(source.randomUnit() * n);
 }
 

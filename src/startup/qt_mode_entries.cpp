@@ -13,8 +13,8 @@ QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
 
 QtModeEntries::~QtModeEntries() = default;
 
-void QtModeEntries::startFullScreen(std::int32_t /*appearRate*/) {
-    display_ = std::make_unique<Form1Window>(runtime_, runtime_);
+void QtModeEntries::startFullScreen(std::int32_t appearRate) {
+    display_ = std::make_unique<Form1Window>(runtime_, runtime_, runtime_, appearRate);
     display_->showOverScreen();
 }
 

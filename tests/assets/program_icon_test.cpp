@@ -240,6 +240,11 @@ public:
     void endProcess(int /*status*/) override {}
 };
 
+class NoScreen : public ScreenInfo {
+public:
+    ScreenMetrics screenMetrics() const override { return {}; }
+};
+
 TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     const QImage expected = decodedIcon();
     ASSERT_FALSE(expected.isNull());
@@ -247,9 +252,10 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     EXPECT_EQ(programIcon().pixmap(kSize, kSize).toImage().convertToFormat(QImage::Format_ARGB32),
               expected);
 
+    NoScreen screen;
     NoCursor cursor;
     NoProcess process;
-    Form1Window display(cursor, process);
+    Form1Window display(screen, cursor, process, 0);
     Form2Dialog settings;
     const struct {
         const char* name;
