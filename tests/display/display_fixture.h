@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "display/saver_display.h"
+#include "platform/random_source.h"
+#include "platform/surface.h"
+#include "render/headless_runtime.h"
+
+namespace mirenza::testing {
+
+// Panorama pixels that say where they came from: the column in the low 12 bits, the row in the
+// next 10, and the top colour bit set for the constellation sky.
+constexpr std::uint32_t kConstellationBit = 0x800000;
+
+inline std::uint32_t panoramaPixel(std::int32_t column, std::int32_t row, bool constellations) {
+    return static_cast<std::uint32_t>(column) | (static_cast<std::uint32_t>(row) << 12) |
+           (constellations ? kConstellationBit : 0);
+}
+
+inline Surface codedPanorama(bool constellations) {
+    Surface panorama(3072, 768);
+    for (std::int32_t y = 0; y < panorama.height(); ++y) {
+        for (std::int32_t x = 0; x < panorama.width(); ++x) {
+            panorama.setPixel(x, y, panoramaPixel(x, y, constellations));
+        }
+    }
+    return panorama;
+}
+
+// Random numbers handed out in a scripted order; random(n) of a scripted k yields k.
+class ScriptedRandom : public RandomGenerator {
+public:
+    void script(std::initializer_list<std::pair<std::int32_t, std::int32_t>> drawsAndRanges) {
+        for (const auto& [value, range] : drawsAndRanges) {
+            units_.push_back(static_cast<double>(value) / range);
+        }
+    }
+    void reseedFromClock() override { ++reseeds_; }
+    double randomUnit() override {
+        if (units_.empty()) {
+            ADD_FAILURE() << "a random number was drawn that the test did not script";
+            return 0.0;
+        }
+        const double unit = units_.front();
+        units_.pop_front();
+        return unit;
+    }
+    int reseeds() const { return reseeds_; }
+    std::size_t unused() const { return units_.size(); }
+
+private:
+    std::deque<double> units_;
+    int reseeds_ = 0;
+};
+
+// A display on a headless screen, loaded and with its first frame shown.
+struct DisplayRig {
+    DisplayRig(std::int32_t width, std::int32_t height, Surface saucerSheet,
+               std::int32_t appearRate = 0, std::uint64_t seed = 1)
+        : runtime(width, height),
+          random([] { return std::uint64_t{0}; }, seed),
+          display(runtime.services(random),
+                  SaverPictures{codedPanorama(false), codedPanorama(true), std::move(saucerSheet)},
+                  appearRate) {
+        display.load();
+        display.prepareBackdrop();
+    }
+
+    HeadlessRuntime runtime;
+    RandomSource random;
+    SaverDisplay display;
+};
+
+}  // namespace mirenza::testing

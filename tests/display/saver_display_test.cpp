@@ -1,0 +1,202 @@
+#include "display/saver_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "display/display_fixture.h"
+
+namespace mirenza {
+namespace {
+
+using testing::DisplayRig;
+using testing::kConstellationBit;
+using testing::panoramaPixel;
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// A sheet that draws nothing: white masks keep the sky, white pictures XOR it back.
+Surface blankSheet() {
+    return Surface(480, 240, kWhite);
+}
+
+std::vector<std::uint32_t> pixelsOf(const Surface& surface) {
+    return {surface.data(), surface.data() + surface.width() * surface.height()};
+}
+
+bool anyPixelHas(const Surface& surface, std::uint32_t bits) {
+    for (std::uint32_t pixel : pixelsOf(surface)) {
+        if ((pixel & bits) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Column c of the new frame must be column c + 1 of the frame before: the sky moved by exactly
+// one pixel, whatever the phase did.
+::testing::AssertionResult movedOnePixel(const Surface& before, const Surface& after) {
+    for (std::int32_t y = 0; y < after.height(); ++y) {
+        for (std::int32_t x = 0; x + 1 < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x + 1, y)) {
+                return ::testing::AssertionFailure() << "column " << x << ", row " << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
+    const struct {
+        std::int32_t width, height;
+        float twipsPerPixel;
+    } kScreens[] = {{1024, 768, 15.0F}, {1920, 1080, 12.0F}, {1366, 768, 15.0F}};
+    for (const auto& screen : kScreens) {
+        HeadlessRuntime runtime(screen.width, screen.height, screen.twipsPerPixel);
+        RandomSource random;
+        SaverDisplay display(runtime.services(random),
+                             SaverPictures{testing::codedPanorama(false),
+                                           testing::codedPanorama(true), blankSheet()},
+                             40);
+        display.load();
+        EXPECT_EQ(display.screenWidthPx(), screen.width);
+        EXPECT_EQ(display.screenHeightPx(), screen.height);
+        EXPECT_EQ(runtime.tickIntervalMs(), 100);
+        EXPECT_EQ(runtime.cursorCount(), -1);
+        EXPECT_EQ(display.picBack().width(), screen.width);
+        EXPECT_EQ(display.picWork().width(), 2 * screen.width);
+        EXPECT_EQ(display.picWork().height(), screen.height);
+        // The saucer is set up from the rate: 40 becomes the threshold 8, hidden at a third.
+        EXPECT_EQ(display.appearRate(), 8);
+        EXPECT_EQ(display.saucer().catState, kHidden);
+        EXPECT_EQ(display.saucer().catY, screen.height / 3);
+        EXPECT_EQ(runtime.framesPresented(), 0);
+    }
+}
+
+TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {
+    DisplayRig rig(1024, 768, Surface(480, 240, 0), 40);
+    const Surface& frame = rig.display.picBack();
+    EXPECT_EQ(rig.runtime.framesPresented(), 1);
+    EXPECT_EQ(rig.display.backdrop().panoramaPhase, 1);
+    EXPECT_EQ(rig.display.backdrop().scrollOffset, 0);
+    // At 1024 x 768 every stretch is 1 : 1; a black sheet drawn anywhere would show.
+    for (std::int32_t y = 0; y < 768; y += 97) {
+        for (std::int32_t x = 0; x < 1024; x += 31) {
+            ASSERT_EQ(frame.pixel(x, y), panoramaPixel(x, y, false)) << x << ", " << y;
+        }
+    }
+}
+
+TEST(SaverDisplayScroll, MovesOnePixelPerTickThroughAllThreePhasesAndWraps) {
+    for (std::int32_t width : {1024, 800, 1920}) {
+        SCOPED_TRACE(width);
+        DisplayRig rig(width, 6, blankSheet());
+        const Surface first = rig.display.picBack();
+        Surface previous = first;
+        for (std::int32_t tick = 1; tick <= 3 * width; ++tick) {
+            rig.display.tick();
+            ASSERT_TRUE(movedOnePixel(previous, rig.display.picBack())) << "tick " << tick;
+            previous = rig.display.picBack();
+
+            const BackdropState& backdrop = rig.display.backdrop();
+            ASSERT_EQ(backdrop.panoramaPhase, tick / width % 3 + 1) << "tick " << tick;
+            ASSERT_EQ(backdrop.scrollOffset, tick % width) << "tick " << tick;
+            ASSERT_EQ(backdrop.scrollTick, 0);
+        }
+        // A full turn shows the first frame again.
+        EXPECT_EQ(pixelsOf(rig.display.picBack()), pixelsOf(first));
+        EXPECT_FALSE(anyPixelHas(rig.display.picWork(), kConstellationBit));
+    }
+}
+
+TEST(SaverDisplayScroll, NextPhaseComesFromTheSkyThatIsShowing) {
+    for (std::int32_t width : {1024, 800}) {
+        for (bool constellations : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << width << (constellations ? " on" : " off"));
+            DisplayRig rig(width, 6, blankSheet());
+            for (std::int32_t tick = 1; tick < width; ++tick) {
+                rig.display.tick();
+            }
+            if (constellations) {
+                rig.display.click();
+            }
+            rig.display.tick();
+            ASSERT_EQ(rig.display.backdrop().panoramaPhase, 2);
+            const Surface& work = rig.display.picWork();
+            EXPECT_EQ(anyPixelHas(work, kConstellationBit), constellations);
+            // Phase 2 begins at panorama column 1024, whatever the squeeze.
+            EXPECT_EQ(work.pixel(0, 0) & ~kConstellationBit & 0xFFF, 1024u);
+        }
+    }
+}
+
+TEST(SaverDisplayScroll, PhaseThreeJoinsTheEndOfThePanoramaToItsStart) {
+    DisplayRig rig(1024, 768, blankSheet());
+    for (std::int32_t tick = 1; tick <= 2048; ++tick) {
+        rig.display.tick();
+    }
+    ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
+    const Surface& work = rig.display.picWork();
+    for (std::int32_t y : {0, 383, 767}) {
+        EXPECT_EQ(work.pixel(0, y), panoramaPixel(2048, y, false));
+        EXPECT_EQ(work.pixel(1023, y), panoramaPixel(3071, y, false));
+        EXPECT_EQ(work.pixel(1024, y), panoramaPixel(0, y, false));
+        EXPECT_EQ(work.pixel(2047, y), panoramaPixel(1023, y, false));
+    }
+}
+
+TEST(SaverDisplayClick, SwapsTheSkyOfTheCurrentPhaseForTheNextFrame) {
+    DisplayRig rig(800, 6, blankSheet());
+    const Surface starFrame = rig.display.picBack();
+    rig.display.click();
+    EXPECT_EQ(rig.display.backdrop().showConstellations, -1);
+    EXPECT_EQ(pixelsOf(rig.display.picBack()), pixelsOf(starFrame)) << "shown before the tick";
+    rig.display.tick();
+    // The same sky, one pixel on, with the constellation figures.
+    Surface skyOnly = rig.display.picBack();
+    for (std::uint32_t& pixel : std::span(skyOnly.data(), 800 * 6)) {
+        ASSERT_NE(pixel & kConstellationBit, 0u);
+        pixel &= ~kConstellationBit;
+    }
+    EXPECT_TRUE(movedOnePixel(starFrame, skyOnly));
+
+    // Two clicks between ticks leave the sky as it was.
+    rig.display.click();
+    rig.display.click();
+    rig.display.tick();
+    EXPECT_EQ(rig.display.backdrop().showConstellations, -1);
+    EXPECT_TRUE(anyPixelHas(rig.display.picBack(), kConstellationBit));
+}
+
+TEST(SaverDisplayClick, InPhaseThreeTheStarSkyComesBackFromPhaseThree) {
+    DisplayRig rig(800, 6, blankSheet());
+    for (std::int32_t tick = 1; tick <= 1600; ++tick) {
+        rig.display.tick();
+    }
+    ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
+    rig.display.click();
+    const Surface constellationPhase3 = rig.display.picWork();
+    rig.display.click();
+    EXPECT_EQ(rig.display.backdrop().showConstellations, 0);
+    const Surface& starPhase3 = rig.display.picWork();
+    ASSERT_FALSE(anyPixelHas(starPhase3, kConstellationBit));
+    for (std::int32_t x = 0; x < starPhase3.width(); x += 7) {
+        ASSERT_EQ(starPhase3.pixel(x, 3), constellationPhase3.pixel(x, 3) & ~kConstellationBit)
+            << x;
+    }
+}
+
+TEST(SaverDisplayExit, AnyKeyShowsTheCursorAndEndsWithStatusZero) {
+    DisplayRig rig(320, 240, blankSheet());
+    ASSERT_EQ(rig.runtime.cursorCount(), -1);
+    rig.display.keyDown();
+    EXPECT_EQ(rig.runtime.cursorCount(), 0);
+    EXPECT_TRUE(rig.runtime.ended());
+    EXPECT_EQ(rig.runtime.exitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace mirenza

@@ -1,0 +1,90 @@
+// Renders frames of the full-screen display to PNG files, without a window: the same display
+// code as the saver, on a headless screen with a repeatable random source.
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pictures.h"
+#include "platform/random_source.h"
+#include "platform/run_time_error.h"
+#include "render/headless_runtime.h"
+#include "render/render_options.h"
+
+namespace {
+
+using namespace mirenza;
+
+bool writeFrame(const Surface& frame, const std::string& dir, std::int64_t tick) {
+    const QImage image(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
+                       frame.width() * 4, QImage::Format_RGB32);
+    const std::string path = dir + "/frame-" + std::to_string(tick) + ".png";
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "mirenza-render: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int render(const RenderOptions& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.outDir, error);
+    if (error) {
+        std::fprintf(stderr, "mirenza-render: cannot create %s: %s\n", options.outDir.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    // The clock moves on 100 ms per tick, as it would on a real screen, so that every reseed
+    // takes the seed and the tick into account and nothing else.
+    std::int64_t tick = 0;
+    RandomSource random([&tick] { return static_cast<std::uint64_t>(tick) * 100'000'000U; },
+                        options.seed);
+    HeadlessRuntime runtime(options.width, options.height);
+    SaverDisplay display(
+        runtime.services(random),
+        SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
+                      loadPicture(Picture::SaucerSheet)},
+        options.rate);
+    display.load();
+    display.prepareBackdrop();
+
+    const std::int64_t lastFrame = *std::max_element(options.frames.begin(), options.frames.end());
+    const auto wanted = [&options](std::int64_t t) {
+        return std::find(options.frames.begin(), options.frames.end(), t) != options.frames.end();
+    };
+    if (wanted(0) && !writeFrame(display.picBack(), options.outDir, 0)) {
+        return 1;
+    }
+    for (tick = 1; tick <= lastFrame; ++tick) {
+        for (auto n = std::count(options.clicks.begin(), options.clicks.end(), tick); n > 0; --n) {
+            display.click();
+        }
+        display.tick();
+        if (wanted(tick) && !writeFrame(display.picBack(), options.outDir, tick)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        mirenza::parseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* usage = std::get_if<mirenza::RenderUsageError>(&parsed)) {
+        std::fprintf(stderr, "mirenza-render: %s\n%s", usage->message.c_str(),
+                     mirenza::kRenderUsage);
+        return 2;
+    }
+    try {
+        return render(std::get<mirenza::RenderOptions>(parsed));
+    } catch (const mirenza::RunTimeError& error) {
+        std::fprintf(stderr, "mirenza-render: run-time error: %s\n", error.what());
+        return 1;
+    }
+}
