@@ -180,10 +180,42 @@ std::uint32_t merge(std::uint32_t a, std::uint32_t b) {
     return Mode == StretchMode::AndScans ? a & b : a | b;
 }
 
+// Where the source pixels of one destination column lie: offset from the start of a source row,
+// and how many there are (0 when none lies inside the source).
+struct ColumnSource {
+    std::int64_t offset;
+    std::int64_t count;
+};
+
+struct ColumnTable {
+    std::vector<ColumnSource> columns;
+    // Every column takes exactly one source pixel, as when a picture is enlarged.
+    bool oneToEach = true;
+};
+
+// Every row of a stretch maps its columns the same way, so the mapping is worked out once per
+// stretch, into a table that lives as long as the thread and only grows: repeated stretches of
+// one size allocate nothing.
+const ColumnTable& columnSources(const AxisMap& cols) {
+    thread_local ColumnTable table;
+    table.columns.clear();
+    table.oneToEach = true;
+    SpanWalker walker(cols, cols.dstInside.begin);
+    for (std::int64_t c = cols.dstInside.begin; c < cols.dstInside.end; ++c) {
+        const Span srcCols = intersect(walker.next(), cols.srcInside);
+        const std::int64_t count = srcCols.empty() ? 0 : srcCols.end - srcCols.begin;
+        table.columns.push_back({count == 0 ? 0 : cols.srcCoord(srcCols.begin), count});
+        table.oneToEach = table.oneToEach && count == 1;
+    }
+    return table;
+}
+
 template <RasterOp Op, StretchMode Mode>
 void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const AxisMap& rows) {
     const std::uint32_t* const source = src.data();
     const std::int64_t srcRowStep = rows.srcStep * src.width();
+    const ColumnTable& table = columnSources(cols);
+    const std::vector<ColumnSource>& columns = table.columns;
     SpanWalker rowWalker(rows, rows.dstInside.begin);
     for (std::int64_t i = rows.dstInside.begin; i < rows.dstInside.end; ++i) {
         const Span srcRows = intersect(rowWalker.next(), rows.srcInside);
@@ -193,26 +225,33 @@ void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const Ax
         const std::int64_t firstRow = rows.srcCoord(srcRows.begin) * src.width();
         const std::int64_t rowCount = srcRows.end - srcRows.begin;
         std::uint32_t* const target = dst.data() + offsetOf(dst, 0, rows.dstCoord(i));
-        SpanWalker colWalker(cols, cols.dstInside.begin);
-        for (std::int64_t c = cols.dstInside.begin; c < cols.dstInside.end; ++c) {
-            const Span srcCols = intersect(colWalker.next(), cols.srcInside);
-            if (srcCols.empty()) {
+        std::uint32_t* const targetFirst = target + cols.dstCoord(cols.dstInside.begin);
+        if (rowCount == 1 && table.oneToEach) {
+            const std::uint32_t* const sourceRow = source + firstRow;
+            for (std::size_t n = 0; n < columns.size(); ++n) {
+                std::uint32_t& d = targetFirst[static_cast<std::int64_t>(n) * cols.dstStep];
+                d = applyOp<Op>(sourceRow[columns[n].offset], d);
+            }
+            continue;
+        }
+        for (std::size_t n = 0; n < columns.size(); ++n) {
+            const ColumnSource column = columns[n];
+            if (column.count == 0) {
                 continue;
             }
-            const std::int64_t first = firstRow + cols.srcCoord(srcCols.begin);
-            const std::int64_t colCount = srcCols.end - srcCols.begin;
+            const std::int64_t first = firstRow + column.offset;
             std::uint32_t merged = source[first];
-            // Enlarging, the common case, has a single source pixel and skips the loops; merging
-            // the first pixel once more in them changes nothing for AND or OR.
-            if (rowCount > 1 || colCount > 1) {
+            // A single source pixel skips the loops; merging the first pixel once more in them
+            // changes nothing for AND or OR.
+            if (rowCount > 1 || column.count > 1) {
                 for (std::int64_t r = 0; r < rowCount; ++r) {
-                    for (std::int64_t k = 0; k < colCount; ++k) {
+                    for (std::int64_t k = 0; k < column.count; ++k) {
                         merged =
                             merge<Mode>(merged, source[first + r * srcRowStep + k * cols.srcStep]);
                     }
                 }
             }
-            std::uint32_t& d = target[cols.dstCoord(c)];
+            std::uint32_t& d = targetFirst[static_cast<std::int64_t>(n) * cols.dstStep];
             d = applyOp<Op>(merged, d);
         }
     }

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The full-screen saver in a real X server: the sky on the screen is the frame that the
+# headless renderer draws for the same tick, a click brings the constellation sky, the mouse
+# ends nothing, and a key ends the saver.
+source "$(dirname "$0")/lib.sh"
+: "${MIRENZA_RENDER:?path of the mirenza-render binary}"
+
+FRAMES=300
+
+# A copy of the program with no settings file beside it: the saucer stays away, so every frame
+# depends on the tick alone.
+mkdir "$E2E_TMP/bin"
+cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
+"$MIRENZA_RENDER" --size 1024x768 --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars" ||
+    fail "mirenza-render draws the star sky"
+"$MIRENZA_RENDER" --size 1024x768 --click 1 --frames "$(seq -s, 1 "$FRAMES")" \
+    --out "$E2E_TMP/constellations" || fail "mirenza-render draws the constellation sky"
+
+# The pixel signature of every rendered frame, one "SIGNATURE TICK" per line, so that a
+# screenshot is matched in one look-up while the saver runs on.
+for sky in stars constellations; do
+    for frame in "$E2E_TMP/$sky"/frame-*.png; do
+        echo "$(identify -format '%#' "$frame") $(basename "$frame" .png | cut -d- -f2)"
+    done >"$E2E_TMP/$sky.signatures"
+done
+
+# Prints the tick of the rendered frame of SKY that the screen shows pixel for pixel.
+screen_matches() { # screen_matches SKY
+    import -window root "$E2E_TMP/screen.png"
+    local signature
+    signature=$(identify -format '%#' "$E2E_TMP/screen.png")
+    grep -m1 "^$signature " "$E2E_TMP/$1.signatures" | cut -d' ' -f2 | grep .
+}
+
+start_xvfb 1024x768x24
+"$E2E_TMP/bin/mirenza" /s 2>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+if ! id=$(wait_for_window MirenzaForm1); then
+    fail "/s opens the full-screen window"
+    finish
+    exit
+fi
+geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
+check "the window covers the screen ($geometry)" \
+    grep -q 'Position: 0,0.*Geometry: 1024x768' <<<"$geometry"
+
+sleep 1
+tick=$(screen_matches stars)
+check "the screen shows the star sky of a rendered frame (tick ${tick:-none})" [ -n "$tick" ]
+
+xdotool mousemove 10 10 sleep 0.2 mousemove 900 700 sleep 0.2 mousemove 512 384
+xdotool click 3 click 2
+sleep 0.5
+check "moving the mouse and the other buttons end nothing" kill -0 "$saver"
+later=$(screen_matches stars)
+check "the sky scrolls on, still the star sky (tick ${later:-none})" \
+    [ -n "$later" ] && [ -n "$tick" ] && [ "$later" -gt "$tick" ]
+
+xdotool click 1
+sleep 0.5
+clicked=$(screen_matches constellations)
+check "a click brings the constellation sky of the same tick (tick ${clicked:-none})" \
+    [ -n "$clicked" ]
+
+xdotool key --clearmodifiers space
+wait_for_exit "$saver" 1
+check "a key ends the saver within a second, status 0" [ $? -eq 0 ]
+check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+
+finish
