@@ -66,6 +66,8 @@ void Form1Window::keyPressEvent(QKeyEvent* /*event*/) {
 }
 
 // A click is a left-button press and release on the window; other buttons and moves do nothing.
+// The second press of a double click is not a click of its own, so a double click swaps the sky
+// once.
 void Form1Window::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftButtonDown_ = true;
@@ -80,5 +82,7 @@ void Form1Window::mouseReleaseEvent(QMouseEvent* event) {
         }
     }
 }
+
+void Form1Window::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 }  // namespace mirenza

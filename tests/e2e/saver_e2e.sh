@@ -63,6 +63,12 @@ clicked=$(screen_matches constellations)
 check "a click brings the constellation sky of the same tick (tick ${clicked:-none})" \
     [ -n "$clicked" ]
 
+# A double click is one click: the star sky comes back.
+xdotool click --repeat 2 --delay 80 1
+sleep 0.5
+doubled=$(screen_matches stars)
+check "a double click swaps the sky once (tick ${doubled:-none})" [ -n "$doubled" ]
+
 xdotool key --clearmodifiers space
 wait_for_exit "$saver" 1
 check "a key ends the saver within a second, status 0" [ $? -eq 0 ]
