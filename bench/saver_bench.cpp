@@ -97,6 +97,21 @@ void frameMemcpy(benchmark::State& state, ScreenSize size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The floor of a tick: its two full-frame copies alone, from a phase surface twice the screen's
+// width into the frame being composed and from there onto the screen's surface. Where the three
+// surfaces no longer fit in the cache, this costs more than twice the memcpy above.
+void twoFrameCopies(benchmark::State& state, ScreenSize size) {
+    const Surface phase(2 * size.width, size.height, 0x000040);
+    Surface composed(size.width, size.height);
+    Surface shown(size.width, size.height);
+    for (auto _ : state) {
+        bitBlt(composed, 0, 0, size.width, size.height, phase, 1, 0, RasterOp::SrcCopy);
+        bitBlt(shown, 0, 0, size.width, size.height, composed, 0, 0, RasterOp::SrcCopy);
+        benchmark::DoNotOptimize(shown.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Setting the display up: the screen size, every surface, and the eight stretches of the skies.
 // The pictures are decoded outside the timing; they come from the program's resources either way.
 void loadAndPrepare(benchmark::State& state, ScreenSize size) {
@@ -125,6 +140,9 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("tick/" + sizeName(size)).c_str(), tick, size)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("memcpy/" + sizeName(size)).c_str(), frameMemcpy, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("two_frame_copies/" + sizeName(size)).c_str(), twoFrameCopies,
+                                     size)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("load_and_prepare/1920x1080", loadAndPrepare,
