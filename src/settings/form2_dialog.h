@@ -1,15 +1,57 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime_services.h"
+#include "platform/surface.h"
+#include "settings/settings_dialog_logic.h"
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
 
 namespace mirenza {
 
-// The settings dialog window. Closing it ends the settings mode.
-class Form2Dialog : public QDialog {
+// The settings dialog window: the sky picture, the slider for the appearance rate, OK and
+// Cancel. Its behaviour lives in SettingsDialogLogic; this class builds the controls, hands the
+// clicks and the slider's changes on and shows what the logic decides.
+class Form2Dialog : public QDialog, private SettingsDialogView {
     Q_OBJECT
 
 public:
+    // The dialog as stored: the controls at their places, the slider at its minimum.
     Form2Dialog();
+
+    // The load step: centres the dialog on the screen and sets the slider to the rate read at
+    // start-up. OK stores into iniPath.
+    void load(std::int32_t appearRate, const std::string& iniPath, const ScreenInfo& screen);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    float outerWidthTwips() const override;
+    float outerHeightTwips() const override;
+    void setTopTwips(float top) override;
+    void setLeftTwips(float left) override;
+    void showLabRitu(const std::string& text) override;
+    void showSliderValue(std::int16_t value) override;
+    void closeDialog() override;
+    void reportSaveFailure(const std::string& message) override;
+
+    // Screen metrics count device pixels; Qt places windows in device-independent pixels.
+    float twipsPerWindowPixelX() const;
+    float twipsPerWindowPixelY() const;
+
+    Surface preview_;
+    QImage previewImage_;  // over preview_'s pixels
+    ScreenMetrics screen_;
+    SettingsDialogLogic logic_;
+    QScrollBar* hScr_;
+    QLabel* labRitu_;
 };
 
 }  // namespace mirenza

@@ -18,9 +18,13 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate) {
     display_->showOverScreen();
 }
 
-void QtModeEntries::startSettings(std::int32_t /*appearRate*/, const std::string& /*iniPath*/) {
+void QtModeEntries::startSettings(std::int32_t appearRate, const std::string& iniPath) {
     runtime_.processPendingEvents();
     settings_ = std::make_unique<Form2Dialog>();
+    settings_->load(appearRate, iniPath, runtime_);
+    // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
+    // other windows Qt may still count as open.
+    QObject::connect(settings_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
     settings_->show();
     settings_->activateWindow();
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime_services.h"
+
+namespace mirenza {
+
+// The settings dialog as its logic drives it. Geometry is in twips and includes the frame and
+// the title bar.
+class SettingsDialogView {
+public:
+    virtual ~SettingsDialogView() = default;
+    virtual float outerWidthTwips() const = 0;
+    virtual float outerHeightTwips() const = 0;
+    virtual void setTopTwips(float top) = 0;
+    virtual void setLeftTwips(float left) = 0;
+    // The hidden label labRitu: what OK stores.
+    virtual void showLabRitu(const std::string& text) = 0;
+    // Moves the slider's thumb; the view does not report this move back as a change.
+    virtual void showSliderValue(std::int16_t value) = 0;
+    virtual void closeDialog() = 0;
+    // The dialog stays open, so that the user can try again or cancel.
+    virtual void reportSaveFailure(const std::string& message) = 0;
+};
+
+// What the settings dialog does: where it opens, what the slider and labRitu hold, and what
+// OK stores. Owns the slider's value and labRitu's text; the view only shows them.
+class SettingsDialogLogic {
+public:
+    static constexpr std::int16_t kSliderMinimum = 1;
+    static constexpr std::int16_t kSliderMaximum = 100;
+
+    explicit SettingsDialogLogic(SettingsDialogView& view);
+
+    // The load step: centres the dialog on the screen, then sets labRitu and the slider from the
+    // rate read at start-up. OK will store into iniPath.
+    void load(std::int32_t appearRate, std::string iniPath, const ScreenInfo& screen);
+
+    // Sets the slider's value; a value it cannot hold goes to its nearer end. Unless the value
+    // asked for is the one already held, the slider's change handler runs.
+    void moveSlider(std::int32_t value);
+
+    // Stores labRitu's text and closes the dialog; a failed write leaves the dialog open and
+    // reports the file and the reason.
+    void ok();
+
+    std::int16_t sliderValue() const { return sliderValue_; }
+    const std::string& labRitu() const { return labRitu_; }
+
+private:
+    void centreOnScreen(const ScreenInfo& screen);
+    void sliderChanged();
+    void setLabRitu(std::string text);
+
+    SettingsDialogView& view_;
+    std::string iniPath_;
+    std::int16_t sliderValue_ = kSliderMinimum;  // as the dialog is stored, before it loads
+    std::string labRitu_;
+};
+
+}  // namespace mirenza

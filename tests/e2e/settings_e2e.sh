@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The settings dialog of the real binary in a real X server: where it opens and what it shows,
+# OK storing the rate in the settings file beside the program, Cancel storing nothing, a save
+# that fails, and the run ending with the dialog, which never comes back.
+source "$(dirname "$0")/lib.sh"
+
+# Under the sanitizers, the list of suppressed leaks of system libraries is no output of ours.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+fi
+
+CAPTION="Mirenza設定"
+PREVIEW="$(dirname "$0")/../../assets/preview.png"
+# A copy of the program, so that its settings file lands in a folder of the test's own.
+mkdir "$E2E_TMP/bin"
+cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
+INI="$E2E_TMP/bin/Mirenza.ini"
+
+# The settings file as the program writes it: the key in code page 932, CRLF line endings.
+KEY=$'Pomuru\x8f\x6f\x8c\xbb\x97\xa6'
+settings_file() { # settings_file RATE
+    printf '[Velloran Saver]\r\n%s=%s\r\n' "$KEY" "$1"
+}
+hand_written() { # hand_written RATE
+    printf '; edited by hand\r\n[Other]\r\n%s=7\r\n\r\n[Velloran Saver]\r\n; the saucer\r\n' "$KEY"
+    printf '%s=%s\r\nextra = yes\r\n' "$KEY" "$1"
+}
+
+# 226 x 150 pixels, centred on the 1024 x 768 screen; without a window manager there is no frame.
+DIALOG_X=399
+DIALOG_Y=309
+# Points inside the dialog, in its own pixels.
+OK_BUTTON="184 87"
+CANCEL_BUTTON="184 111"
+SLIDER_TROUGH_RIGHT="185 22"  # right of the thumb while the rate is below 60
+
+click_dialog() { # click_dialog X Y
+    xdotool mousemove $((DIALOG_X + $1)) $((DIALOG_Y + $2)) click 1
+}
+
+# Starts the program in settings mode and waits for its dialog; sets DIALOG and DIALOG_PID.
+open_dialog() {
+    "$E2E_TMP/bin/mirenza" /c 2>>"$E2E_TMP/stderr" &
+    DIALOG_PID=$!
+    E2E_PIDS+=($DIALOG_PID)
+    DIALOG=$(wait_for_window "$CAPTION")
+}
+
+# The run ends with status 0 and leaves no dialog behind.
+expect_run_ended() { # expect_run_ended DESCRIPTION
+    wait_for_exit "$DIALOG_PID" 5
+    check "$1: the run ends with status 0" [ $? -eq 0 ]
+    check "$1: no dialog is left" wait_until_gone "$CAPTION"
+}
+
+# Qt keeps an unmapped helper window named after the program, so only visible windows count.
+wait_until_hidden() { # wait_until_hidden CAPTION
+    for _ in $(seq 100); do
+        [ -z "$(windows_named "$1")" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Colour of pixels in a region of a picture, counted by an fx expression.
+count_pixels() { # count_pixels PICTURE WIDTHxHEIGHT+X+Y EXPRESSION
+    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
+}
+
+start_xvfb 1024x768x24
+
+# ---- No settings file: the slider opens at 100, OK stores 100 and the run is over. ----------
+start_map_watch
+open_dialog
+if [ -z "$DIALOG" ]; then
+    fail "/c opens the dialog"
+    finish
+    exit
+fi
+geometry=$(xdotool getwindowgeometry "$DIALOG" | tr -d '\n')
+check "the dialog is 226x150 and centred ($geometry)" \
+    grep -q "Position: $DIALOG_X,$DIALOG_Y .*Geometry: 226x150" <<<"$geometry"
+
+sleep 0.3
+import -window root "$E2E_TMP/screen.png"
+# The preview picture from the top-left corner, unscaled, in a band without controls.
+convert "$E2E_TMP/screen.png" -crop "150x78+$DIALOG_X+$((DIALOG_Y + 48))" +repage \
+    "$E2E_TMP/band.png"
+convert "$PREVIEW" -crop 150x78+0+48 +repage "$E2E_TMP/band-expected.png"
+differing=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/band-expected.png" null: 2>&1)
+check "the dialog shows the preview picture unscaled ($differing pixels differ)" \
+    [ "$differing" = 0 ]
+red=$(count_pixels "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
+    'r>0.8 && g<0.3 && b<0.3')
+check "the caption \"Pomuru出現率\" is red ($red red pixels)" [ "$red" -gt 60 ]
+lit=$(count_pixels "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
+check "a black strip runs down the right edge ($lit pixels lit)" [ "$lit" -eq 0 ]
+
+click_dialog $OK_BUTTON
+expect_run_ended "OK"
+check "OK stores the rate 100 beside the program" cmp -s <(settings_file 100) "$INI"
+maps=$(stop_map_watch)
+check "the dialog was shown once ($maps windows mapped)" [ "$maps" -eq 1 ]
+
+# ---- A hand-written file: one click in the trough moves 25 to 35; OK keeps the rest. --------
+hand_written 25 >"$INI"
+open_dialog
+click_dialog $SLIDER_TROUGH_RIGHT
+click_dialog $OK_BUTTON
+expect_run_ended "trough click and OK"
+check "OK stores 35 and keeps every other byte" cmp -s <(hand_written 35) "$INI"
+
+# ---- Cancel stores nothing. -----------------------------------------------------------------
+hand_written 25 >"$INI"
+open_dialog
+click_dialog $SLIDER_TROUGH_RIGHT
+click_dialog $CANCEL_BUTTON
+expect_run_ended "Cancel"
+check "Cancel leaves the file as it was" cmp -s <(hand_written 25) "$INI"
+
+# ---- A save that fails: the path of the settings file is a folder. --------------------------
+rm -f "$INI"
+mkdir "$INI"
+open_dialog
+click_dialog $OK_BUTTON
+if box=$(wait_for_window Mirenza 5); then
+    pass "a failed save shows a message"
+    check "the dialog stays open behind the message" [ -n "$(windows_named "$CAPTION")" ]
+    xdotool windowfocus --sync "$box" key Return
+    check "Return closes the message" wait_until_hidden Mirenza
+    click_dialog $CANCEL_BUTTON
+    expect_run_ended "Cancel after a failed save"
+else
+    fail "a failed save shows a message"
+    kill "$DIALOG_PID"
+fi
+check "nothing was written into the folder" [ -z "$(ls -A "$INI")" ]
+
+check "the program printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+
+finish

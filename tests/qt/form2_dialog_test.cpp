@@ -1,0 +1,525 @@
+#include "settings/form2_dialog.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QtWidgets/qtestsupport_widgets.h>
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/pictures.h"
+#include "platform/profile_file.h"
+#include "startup/program_texts.h"
+
+namespace mirenza {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The key as files written on Japanese systems hold it: "出現率" in code page 932.
+#define KEY_SJIS "Pomuru\x8F\x6F\x8C\xBB\x97\xA6"
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every entry below the folder with its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto name = fs::relative(entry.path(), folder).string();
+        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+    }
+    return entries;
+}
+
+// A 1024 x 768 screen at 96 DPI.
+class FixedScreen : public ScreenInfo {
+public:
+    ScreenMetrics screenMetrics() const override { return {15360, 11520, 15, 15}; }
+};
+
+// Mouse and key events reach the widget the way the window system's do, through the
+// application, so that ignored keys travel on to the dialog.
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void click(QWidget* target, QPoint at) {
+    sendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void click(QWidget* target) {
+    click(target, target->rect().center());
+}
+
+void pressKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Where the style draws a part of the scroll bar (an arrow, the trough on one side of the
+// thumb, the thumb) for its current value.
+QRect partOf(const QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+class Form2DialogTest : public testing::Test {
+protected:
+    Form2DialogTest() {
+        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-form2-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temporary folder";
+        }
+        folder_ = pattern;
+        iniPath_ = (folder_ / "Mirenza.ini").string();
+    }
+    ~Form2DialogTest() override { fs::remove_all(folder_); }
+
+    void storeRate(std::string_view text) {
+        writeBytes(iniPath_, "[Velloran Saver]\r\n" KEY_SJIS "=" + std::string(text) + "\r\n");
+    }
+
+    // Reads the rate as start-up does, loads the dialog with it and shows it.
+    void open() {
+        const std::int32_t rate =
+            getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_);
+        dialog_ = std::make_unique<Form2Dialog>();
+        dialog_->load(rate, iniPath_, screen_);
+        dialog_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    }
+
+    template <typename Control>
+    Control* control(const char* name) const {
+        auto* found = dialog_->findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QScrollBar* slider() const { return control<QScrollBar>("HScr"); }
+    std::string labRitu() const { return control<QLabel>("labRitu")->text().toStdString(); }
+    QPushButton* okButton() const { return control<QPushButton>("butOk"); }
+    QPushButton* cancelButton() const { return control<QPushButton>("butCan"); }
+
+    std::int32_t storedRate() const {
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, iniPath_);
+    }
+
+    bool closedWith(QDialog::DialogCode code) const {
+        return !dialog_->isVisible() && dialog_->result() == code;
+    }
+
+    fs::path folder_;
+    std::string iniPath_;
+    FixedScreen screen_;
+    std::unique_ptr<Form2Dialog> dialog_;
+};
+
+// ---- The window and its controls ---------------------------------------------------------
+
+TEST_F(Form2DialogTest, IsAFixedTopmostDialogCentredOnTheScreen) {
+    open();
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Mirenza設定"));
+    const Qt::WindowFlags flags = dialog_->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog_->size(), QSize(226, 150));
+    EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
+    // (1024 - 226) / 2 and (768 - 150) / 2: without a window manager the frame adds nothing.
+    EXPECT_EQ(dialog_->pos(), QPoint(399, 309));
+}
+
+struct Placement {
+    const char* name;
+    QRect pixels;  // at 96 DPI
+};
+
+// Buttons and the slider keep their size; a label may grow to fit its text (the hidden labRitu
+// need not), but it starts where it is placed and keeps clear of the slider and inside the
+// dialog.
+TEST_F(Form2DialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
+    open();
+    const Placement exact[] = {
+        {"HScr", {104, 16, 105, 12}},
+        {"butOk", {160, 80, 49, 15}},
+        {"butCan", {160, 104, 49, 15}},
+    };
+    for (const Placement& p : exact) {
+        EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
+    }
+    const Placement labels[] = {
+        {"lbl1", {24, 16, 71, 13}},      {"Label2", {112, 32, 14, 12}},
+        {"Label1", {192, 32, 14, 12}},   {"labRitu", {80, 32, 14, 13}},
+        {"Label97", {64, 128, 153, 17}},
+    };
+    const QRect sliderPlace = slider()->geometry();
+    for (const Placement& p : labels) {
+        const QLabel* label = control<QLabel>(p.name);
+        const QRect place = label->geometry();
+        EXPECT_EQ(place.topLeft(), p.pixels.topLeft()) << p.name;
+        EXPECT_GE(place.width(), p.pixels.width()) << p.name;
+        EXPECT_GE(place.height(), p.pixels.height()) << p.name;
+        if (!label->isHidden()) {
+            EXPECT_GE(place.width(), label->sizeHint().width()) << p.name;
+        }
+        EXPECT_FALSE(place.intersects(sliderPlace)) << p.name;
+        EXPECT_TRUE(dialog_->rect().contains(place)) << p.name;
+    }
+
+    EXPECT_EQ(control<QLabel>("lbl1")->text(), QStringLiteral("Pomuru出現率"));
+    EXPECT_EQ(control<QLabel>("Label2")->text(), QStringLiteral("低"));
+    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("高"));
+    EXPECT_FALSE(control<QLabel>("Label97")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>("labRitu")->isHidden());
+    EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+    for (const QPushButton* button : {okButton(), cancelButton()}) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(Form2DialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
+    Form2Dialog stored;
+    const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("HScr"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 10);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_FALSE(bar->hasTracking());
+}
+
+struct FontCase {
+    const char* control;
+    const char* family;
+    qreal pointSize;
+    bool bold;
+};
+
+// The Japanese face names find the IPA fonts that stand in for them.
+TEST_F(Form2DialogTest, TextsAreSetInTheIpaFonts) {
+    open();
+    const FontCase cases[] = {
+        {"lbl1", "IPAPMincho", 9.75, true},  {"Label2", "IPAPGothic", 9, true},
+        {"Label1", "IPAPGothic", 9, true},   {"labRitu", "IPAPGothic", 9.75, false},
+        {"Label97", "IPAPGothic", 9, false}, {"butOk", "IPAPGothic", 9, false},
+        {"butCan", "IPAPGothic", 9, false},
+    };
+    for (const FontCase& c : cases) {
+        const QFont font = control<QWidget>(c.control)->font();
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), c.family) << c.control;
+        EXPECT_EQ(font.pointSizeF(), c.pointSize) << c.control;
+        EXPECT_EQ(font.bold(), c.bold) << c.control;
+    }
+}
+
+// What the dialog shows: the preview picture unscaled from the top-left corner, the red
+// caption, the yellow credit line on the button-text colour, and the black strip at the right.
+TEST_F(Form2DialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
+    open();
+    const QImage shown = dialog_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(226, 150));
+    const auto colourAt = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFFu; };
+
+    const Surface preview = loadPicture(Picture::Preview);
+    int differing = 0;
+    for (int y = 48; y < 126; ++y) {  // a band without controls
+        for (int x = 0; x < 150; ++x) {
+            differing += colourAt(x, y) != preview.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    int notBlack = 0;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 218; x < 226; ++x) {
+            notBlack += colourAt(x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(notBlack, 0);
+
+    const auto countIn = [&](const char* name, const std::function<bool(QColor)>& test) {
+        const QRect place = control<QWidget>(name)->geometry();
+        int count = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                count += test(QColor(shown.pixel(x, y))) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+    EXPECT_GT(countIn("lbl1", red), 60);
+    EXPECT_GT(countIn("Label2", red), 15);
+    EXPECT_GT(countIn("Label1", red), 15);
+    EXPECT_GT(countIn("Label97", yellow), 60);
+    const QPoint creditCorner = control<QWidget>("Label97")->geometry().topLeft();
+    EXPECT_EQ(QColor(shown.pixel(creditCorner)),
+              QApplication::palette().color(QPalette::ButtonText));
+}
+
+TEST_F(Form2DialogTest, FocusStartsOnOkAndTabPassesThroughButtonsAndSlider) {
+    open();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    EXPECT_EQ(QApplication::focusWidget(), okButton());
+    const char* const order[] = {"butCan", "HScr", "butOk"};
+    for (const char* next : order) {
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(next)) << next;
+    }
+}
+
+// ---- The load step and OK ------------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::string_view> stored;  // nothing: no settings file
+    int sliderValue;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form2DialogLoadTest : public Form2DialogTest, public testing::WithParamInterface<LoadCase> {};
+
+// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; labRitu
+// says the same, and OK stores exactly that.
+TEST_P(Form2DialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
+    if (GetParam().stored) {
+        storeRate(*GetParam().stored);
+    }
+    open();
+    EXPECT_EQ(slider()->value(), GetParam().sliderValue);
+    EXPECT_EQ(labRitu(), std::to_string(GetParam().sliderValue));
+    EXPECT_EQ(fs::exists(iniPath_), GetParam().stored.has_value()) << "nothing written yet";
+
+    click(okButton());
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(storedRate(), GetParam().sliderValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, Form2DialogLoadTest,
+    testing::Values(LoadCase{"NoSettingsFile", std::nullopt, 100}, LoadCase{"Rate25", "25", 25},
+                    LoadCase{"Rate1", "1", 1}, LoadCase{"Rate90", "90", 90},
+                    LoadCase{"Zero", "0", 1}, LoadCase{"Minus5", "-5", 1},
+                    LoadCase{"Rate150", "150", 100}, LoadCase{"Beyond16Bits", "70000", 100}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// ---- The slider ----------------------------------------------------------------------------
+
+struct SliderClickCase {
+    const char* name;
+    std::string_view stored;
+    QStyle::SubControl part;
+    int sliderValue;
+};
+
+void PrintTo(const SliderClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form2DialogSliderTest : public Form2DialogTest,
+                              public testing::WithParamInterface<SliderClickCase> {};
+
+TEST_P(Form2DialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
+    storeRate(GetParam().stored);
+    open();
+    click(slider(), partOf(slider(), GetParam().part).center());
+    EXPECT_EQ(slider()->value(), GetParam().sliderValue);
+    EXPECT_EQ(labRitu(), std::to_string(GetParam().sliderValue));
+
+    click(okButton());
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(storedRate(), GetParam().sliderValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, Form2DialogSliderTest,
+    testing::Values(SliderClickCase{"RightArrowFrom25", "25", QStyle::SC_ScrollBarAddLine, 26},
+                    SliderClickCase{"TroughRightFrom25", "25", QStyle::SC_ScrollBarAddPage, 35},
+                    SliderClickCase{"TroughRightFrom95", "95", QStyle::SC_ScrollBarAddPage, 100},
+                    SliderClickCase{"LeftArrowFrom25", "25", QStyle::SC_ScrollBarSubLine, 24},
+                    SliderClickCase{"TroughLeftFrom25", "25", QStyle::SC_ScrollBarSubPage, 15},
+                    SliderClickCase{"TroughLeftFrom5", "5", QStyle::SC_ScrollBarSubPage, 1}),
+    [](const testing::TestParamInfo<SliderClickCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// While the thumb is dragged the value, and with it labRitu, stays; letting go sets both.
+TEST_F(Form2DialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
+    storeRate("25");
+    open();
+    QScrollBar* bar = slider();
+    const QPoint grip = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint dropped = grip + QPoint(30, 0);
+    sendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, dropped, Qt::NoButton, Qt::LeftButton);
+    EXPECT_GT(bar->sliderPosition(), 25);
+    EXPECT_EQ(bar->value(), 25);
+    EXPECT_EQ(labRitu(), "25");
+
+    sendMouse(bar, QEvent::MouseButtonRelease, dropped, Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(bar->value(), 25);
+    EXPECT_EQ(labRitu(), std::to_string(bar->value()));
+}
+
+// ---- What reaches the settings file ----------------------------------------------------------
+
+constexpr std::string_view kHandWritten =
+    "; Mirenza, edited by hand\r\n"
+    "[Other]\r\n" KEY_SJIS
+    "=7\r\n"
+    "\r\n"
+    "[Velloran Saver]\r\n"
+    "; how often the saucer comes\r\n" KEY_SJIS
+    "=25\r\n"
+    "extra = yes\r\n"
+    "[Last]\r\n";
+
+TEST_F(Form2DialogTest, OkChangesOnlyTheValueInAHandWrittenFile) {
+    writeBytes(iniPath_, kHandWritten);
+    open();
+    click(slider(), partOf(slider(), QStyle::SC_ScrollBarAddLine).center());
+    click(okButton());
+    std::string expected(kHandWritten);
+    expected.replace(expected.find("=25"), 3, "=26");
+    EXPECT_EQ(readBytes(iniPath_), expected);
+}
+
+struct CloseCase {
+    const char* name;
+    void (*close)(Form2Dialog& dialog);
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form2DialogCloseTest : public Form2DialogTest,
+                             public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Form2DialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
+    writeBytes(iniPath_, kHandWritten);
+    open();
+    click(slider(), partOf(slider(), QStyle::SC_ScrollBarAddPage).center());
+    ASSERT_EQ(labRitu(), "35");
+    GetParam().close(*dialog_);
+    EXPECT_TRUE(closedWith(QDialog::Rejected));
+    EXPECT_EQ(snapshot(folder_),
+              (std::map<std::string, std::string>{{"Mirenza.ini", std::string(kHandWritten)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Form2DialogCloseTest,
+    testing::Values(CloseCase{"Cancel",
+                              [](Form2Dialog& dialog) {
+                                  click(dialog.findChild<QPushButton*>(QStringLiteral("butCan")));
+                              }},
+                    CloseCase{"CloseWindow", [](Form2Dialog& dialog) { dialog.close(); }},
+                    CloseCase{"EscapeKey",
+                              [](Form2Dialog& dialog) {
+                                  pressKey(dialog.focusWidget(), Qt::Key_Escape);
+                              }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+struct FailedSaveCase {
+    const char* name;
+    void (*prepare)(const fs::path& folder);
+    const char* target;  // relative to the folder
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Form2DialogFailedSaveTest : public Form2DialogTest,
+                                  public testing::WithParamInterface<FailedSaveCase> {};
+
+// The user learns which file could not be written and why, and the dialog stays for another
+// try or Cancel.
+TEST_P(Form2DialogFailedSaveTest, IsReportedAndTheDialogStaysOpen) {
+    GetParam().prepare(folder_);
+    iniPath_ = (folder_ / GetParam().target).string();
+    const auto before = snapshot(folder_);
+    open();
+    click(okButton());
+
+    auto* box = dialog_->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    const std::string message = box->text().toStdString();
+    EXPECT_NE(message.find("設定を保存できませんでした"), std::string::npos) << message;
+    EXPECT_NE(message.find(iniPath_), std::string::npos) << message;
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(snapshot(folder_), before);
+
+    box->accept();
+    click(cancelButton());
+    EXPECT_TRUE(closedWith(QDialog::Rejected));
+    EXPECT_EQ(snapshot(folder_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Form2DialogFailedSaveTest,
+                         testing::Values(FailedSaveCase{"FolderMissing", [](const fs::path&) {},
+                                                        "missing/Mirenza.ini"},
+                                         FailedSaveCase{"FolderIsAFile",
+                                                        [](const fs::path& folder) {
+                                                            writeBytes(folder / "plain", "x");
+                                                        },
+                                                        "plain/Mirenza.ini"}),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace mirenza

@@ -1,0 +1,195 @@
+#include "settings/settings_dialog_logic.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/profile_file.h"
+#include "startup/program_texts.h"
+
+namespace mirenza {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every call the logic makes on the dialog, in order, as one line of text each.
+class RecordingView : public SettingsDialogView {
+public:
+    float outerWidthTwips() const override { return outerWidth; }
+    float outerHeightTwips() const override { return outerHeight; }
+    void setTopTwips(float top) override { record("top", top); }
+    void setLeftTwips(float left) override { record("left", left); }
+    void showLabRitu(const std::string& text) override { calls.push_back("labRitu " + text); }
+    void showSliderValue(std::int16_t value) override { record("slider", value); }
+    void closeDialog() override { calls.push_back("close"); }
+    void reportSaveFailure(const std::string& message) override {
+        calls.push_back("failure " + message);
+    }
+
+    float outerWidth = 3480;
+    float outerHeight = 2700;
+    std::vector<std::string> calls;
+
+private:
+    template <typename Number>
+    void record(const char* what, Number value) {
+        std::ostringstream line;
+        line << what << ' ' << value;
+        calls.push_back(line.str());
+    }
+};
+
+class FixedScreen : public ScreenInfo {
+public:
+    ScreenMetrics screenMetrics() const override { return metrics; }
+    ScreenMetrics metrics{15360, 11520, 15, 15};
+};
+
+class SettingsDialogLogicTest : public testing::Test {
+protected:
+    SettingsDialogLogicTest() {
+        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-dialog-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temporary folder";
+        }
+        folder_ = pattern;
+        iniPath_ = (folder_ / "Mirenza.ini").string();
+    }
+    ~SettingsDialogLogicTest() override { fs::remove_all(folder_); }
+
+    // The calls of the load step after the two that place the dialog.
+    std::vector<std::string> loadCalls(std::int32_t appearRate) {
+        logic_.load(appearRate, iniPath_, screen_);
+        return {view_.calls.begin() + 2, view_.calls.end()};
+    }
+
+    std::int32_t storedRate() const {
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, iniPath_);
+    }
+
+    fs::path folder_;
+    std::string iniPath_;
+    RecordingView view_;
+    FixedScreen screen_;
+    SettingsDialogLogic logic_{view_};
+};
+
+struct CentringCase {
+    ScreenMetrics screen;
+    float dialogWidth;
+    float dialogHeight;
+    std::vector<std::string> placement;
+};
+
+// Top before left; halves of a twip are handed on, not rounded away.
+TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
+    const CentringCase cases[] = {
+        {{15360, 11520, 15, 15}, 3480, 2700, {"top 4410", "left 5940"}},
+        {{15360, 11520, 15, 15}, 3391, 2251, {"top 4634.5", "left 5984.5"}},
+        {{19200, 14400, 12, 12}, 3390, 2250, {"top 6075", "left 7905"}},
+    };
+    for (const CentringCase& c : cases) {
+        RecordingView view;
+        view.outerWidth = c.dialogWidth;
+        view.outerHeight = c.dialogHeight;
+        FixedScreen screen;
+        screen.metrics = c.screen;
+        SettingsDialogLogic logic(view);
+        logic.load(25, iniPath_, screen);
+        ASSERT_GE(view.calls.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + 2), c.placement)
+            << c.screen.widthTwips << " x " << c.screen.heightTwips;
+    }
+}
+
+struct LoadCase {
+    const char* name;
+    std::int32_t appearRate;
+    std::vector<std::string> calls;
+    std::int16_t sliderValue;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsDialogLoadTest : public SettingsDialogLogicTest,
+                               public testing::WithParamInterface<LoadCase> {};
+
+// labRitu first gets the rate, or "0" outside 0..80; setting the slider then runs its change
+// handler, which gives labRitu the slider's value, unless the slider already holds the rate.
+TEST_P(SettingsDialogLoadTest, LabRituEndsWithTheSlidersValue) {
+    EXPECT_EQ(loadCalls(GetParam().appearRate), GetParam().calls);
+    EXPECT_EQ(logic_.sliderValue(), GetParam().sliderValue);
+    EXPECT_EQ(logic_.labRitu(), std::to_string(GetParam().sliderValue));
+    EXPECT_FALSE(fs::exists(iniPath_)) << "nothing is written before OK";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, SettingsDialogLoadTest,
+    testing::Values(LoadCase{"Default", 100, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
+                    LoadCase{"Rate25", 25, {"labRitu 25", "slider 25", "labRitu 25"}, 25},
+                    LoadCase{"Rate1RaisesNoChange", 1, {"labRitu 1"}, 1},
+                    LoadCase{"Rate80", 80, {"labRitu 80", "slider 80", "labRitu 80"}, 80},
+                    LoadCase{"Rate81", 81, {"labRitu 0", "slider 81", "labRitu 81"}, 81},
+                    LoadCase{"Rate90", 90, {"labRitu 0", "slider 90", "labRitu 90"}, 90},
+                    // Rates the slider cannot hold put it at its nearer end.
+                    LoadCase{"Zero", 0, {"labRitu 0", "slider 1", "labRitu 1"}, 1},
+                    LoadCase{"Minus5", -5, {"labRitu 0", "slider 1", "labRitu 1"}, 1},
+                    LoadCase{"Rate150", 150, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
+                    LoadCase{
+                        "Beyond16Bits", 70000, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
+                    LoadCase{"MostNegative",
+                             std::numeric_limits<std::int32_t>::min(),
+                             {"labRitu 0", "slider 1", "labRitu 1"},
+                             1}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesLabRitu) {
+    logic_.load(25, iniPath_, screen_);
+    view_.calls.clear();
+    logic_.moveSlider(26);
+    logic_.moveSlider(26);
+    logic_.moveSlider(35);
+    EXPECT_EQ(view_.calls,
+              (std::vector<std::string>{"slider 26", "labRitu 26", "slider 35", "labRitu 35"}));
+    EXPECT_EQ(logic_.labRitu(), "35");
+}
+
+TEST_F(SettingsDialogLogicTest, OkStoresLabRituAndCloses) {
+    logic_.load(90, iniPath_, screen_);
+    logic_.moveSlider(35);
+    logic_.ok();
+    EXPECT_EQ(view_.calls.back(), "close");
+    EXPECT_EQ(storedRate(), 35);
+}
+
+// A failed save names the file and the reason, keeps the dialog open and can be tried again.
+TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
+    const fs::path missingFolder = folder_ / "missing";
+    iniPath_ = (missingFolder / "Mirenza.ini").string();
+    const std::string reason =
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", iniPath_).reason;
+    ASSERT_FALSE(reason.empty());
+
+    logic_.load(25, iniPath_, screen_);
+    logic_.ok();
+    EXPECT_EQ(view_.calls.back(),
+              "failure 設定を保存できませんでした。\nファイル: " + iniPath_ + "\n理由: " + reason);
+    EXPECT_FALSE(fs::exists(missingFolder));
+
+    fs::create_directory(missingFolder);
+    logic_.ok();
+    EXPECT_EQ(view_.calls.back(), "close");
+    EXPECT_EQ(storedRate(), 25);
+}
+
+}  // namespace
+}  // namespace mirenza
