@@ -207,4 +207,17 @@ WindowRect X11Windows::windowRect(std::int32_t handle) const {
     return {left, top, left + attributes.width, top + attributes.height};
 }
 
+bool selectStructureNotify(Display* display, std::int32_t window) {
+    if (display == nullptr || window <= 0) {
+        return false;
+    }
+    ErrorTrap trap(display);
+    XSelectInput(display, static_cast<Window>(window), StructureNotifyMask);
+    // Requests of one connection are carried out in order: if the window is still there for
+    // this question, the selection above has taken effect.
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, static_cast<Window>(window), &attributes) != 0 &&
+           !trap.failed();
+}
+
 }  // namespace mirenza

@@ -47,4 +47,11 @@ private:
     unsigned long wmState_ = 0;
 };
 
+// Asks the X server to report a window's size changes and its destruction (StructureNotify) to
+// the client behind this connection, which may be another library's, such as Qt's; any other
+// events that client had asked for on that window are no longer reported. False when the
+// window does not exist (any more); the X error that says so is swallowed. Once it has returned
+// true, the window's destruction is sure to be reported.
+bool selectStructureNotify(_XDisplay* display, std::int32_t window);
+
 }  // namespace mirenza

@@ -1,19 +1,42 @@
 #pragma once
 
+#include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "platform/surface.h"
+#include "preview/preview_geometry.h"
+
+class QWindow;
 
 namespace mirenza {
 
-// The preview window, living as a child inside a window of another program.
+// The preview window: a still picture living as a child inside a window of another program.
+// It neither takes input nor the keyboard focus; clicks fall through to the host.
 class Form3Window : public QWidget {
     Q_OBJECT
 
 public:
     Form3Window();
+    ~Form3Window() override;
 
-    // Becomes a child of the host window and covers it from its top-left corner.
-    void attachTo(std::int32_t hostWindowHandle, int width, int height);
+    // Becomes a child of the host's window, still hidden.
+    void attachTo(std::int32_t hostWindowHandle);
+
+    // Takes the place and size of the geometry, stretches the picture over it and shows the
+    // window without activating it. Called again when the host's size changes.
+    void showPreview(const PreviewGeometry& geometry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Surface picture_;
+    QImage pictureImage_;  // over the pixels of picture_
+    QRectF prev_;          // where the picture goes, in the widget's coordinates
+    std::unique_ptr<QWindow> host_;
 };
 
 }  // namespace mirenza

@@ -2,8 +2,10 @@
 
 #include "display/form1_window.h"
 #include "platform/qt_runtime.h"
+#include "platform/x11_host_watch.h"
 #include "platform/x11_windows.h"
 #include "preview/form3_window.h"
+#include "preview/preview_geometry.h"
 #include "settings/form2_dialog.h"
 
 namespace mirenza {
@@ -35,8 +37,29 @@ void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     if (host.isEmpty()) {
         return;
     }
+    const ScreenMetrics screen = runtime_.screenMetrics();
+    const PreviewGeometry geometry =
+        previewGeometry(host, screen.twipsPerPixelX, screen.twipsPerPixelY);
+
+    // The preview must not outlive its host. The host is watched before it is used, so that
+    // it cannot vanish unnoticed in between; a host that cannot be watched shows nothing.
+    hostWatch_ = std::make_unique<X11HostWatch>(
+        hostWindowHandle,
+        X11HostWatch::Handlers{
+            .resized =
+                [this, screen](int width, int height) {
+                    preview_->showPreview(previewGeometry(
+                        {0, 0, width, height}, screen.twipsPerPixelX, screen.twipsPerPixelY));
+                },
+            .destroyed = [this] { runtime_.endProcess(0); },
+        });
+    if (!hostWatch_->start()) {
+        hostWatch_.reset();
+        return;
+    }
     preview_ = std::make_unique<Form3Window>();
-    preview_->attachTo(hostWindowHandle, host.right - host.left, host.bottom - host.top);
+    preview_->attachTo(hostWindowHandle);
+    preview_->showPreview(geometry);
 }
 
 bool QtModeEntries::hasOpenWindow() const {

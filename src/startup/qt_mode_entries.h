@@ -10,6 +10,7 @@ class Form1Window;
 class Form2Dialog;
 class Form3Window;
 class QtRuntime;
+class X11HostWatch;
 class X11Windows;
 
 // Opens the window of the chosen mode and keeps it for the rest of the run.
@@ -30,6 +31,9 @@ private:
     const X11Windows& windows_;
     std::unique_ptr<Form1Window> display_;
     std::unique_ptr<Form2Dialog> settings_;
+    // Outlives the preview window: errors about the preview's native window, which goes with
+    // the host, must stay swallowed until the window is gone.
+    std::unique_ptr<X11HostWatch> hostWatch_;
     std::unique_ptr<Form3Window> preview_;
 };
 

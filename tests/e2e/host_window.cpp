@@ -1,0 +1,101 @@
+// A stand-in for the window of another program that the program draws into (a preview host or
+// any other embedding host), for the end-to-end tests.
+//
+//   host_window [--vanish-when-entered] WIDTHxHEIGHT [CAPTION]
+//
+// Creates and maps a top-level window of that size, filled with magenta, a colour no picture of
+// the program uses, so that any part a child leaves uncovered shows in a screenshot. Once the
+// window is mapped its id is printed in hexadecimal ("0x..."), as X11 tools print window ids.
+// The program lives until it is killed, until its window is closed (WM_DELETE_WINDOW) or until
+// someone else destroys its window; the last two end it with status 0.
+//
+// With --vanish-when-entered the window destroys itself the moment another program puts a
+// window into it, before that program can go on using it: the worst moment for the guest.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned long kMagenta = 0xFF00FF;
+
+bool parseSize(const char* text, unsigned& width, unsigned& height) {
+    char rest = '\0';
+    int w = 0;
+    int h = 0;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) != 2 || w <= 0 || h <= 0) {
+        return false;
+    }
+    width = static_cast<unsigned>(w);
+    height = static_cast<unsigned>(h);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool vanishWhenEntered = argc > 1 && std::strcmp(argv[1], "--vanish-when-entered") == 0;
+    if (vanishWhenEntered) {
+        --argc;
+        ++argv;
+    }
+    unsigned width = 0;
+    unsigned height = 0;
+    if (argc < 2 || argc > 3 || !parseSize(argv[1], width, height)) {
+        std::fprintf(stderr, "usage: host_window [--vanish-when-entered] WIDTHxHEIGHT [CAPTION]\n");
+        return 2;
+    }
+    const char* caption = argc == 3 ? argv[2] : "Host";
+    std::setlocale(LC_ALL, "");
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "host_window: cannot open display\n");
+        return 1;
+    }
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 10, width,
+                                              height, 0, kMagenta, kMagenta);
+    // No SubstructureRedirect: a host that asked for it would swallow the map requests of the
+    // windows put into it.
+    XSelectInput(display, window,
+                 StructureNotifyMask | (vanishWhenEntered ? SubstructureNotifyMask : NoEventMask));
+    Xutf8SetWMProperties(display, window, caption, caption, nullptr, 0, nullptr, nullptr, nullptr);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(caption),
+                    static_cast<int>(std::strlen(caption)));
+    // Accepts the keyboard focus, as the window of a settings page does.
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(display, window, &hints);
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+    XMapWindow(display, window);
+
+    bool announced = false;
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.window == window && !announced) {
+            std::printf("0x%lx\n", window);
+            std::fflush(stdout);
+            announced = true;
+        } else if (event.type == ReparentNotify && event.xreparent.parent == window &&
+                   vanishWhenEntered) {
+            XDestroyWindow(display, window);
+            XFlush(display);
+        } else if (event.type == ClientMessage &&
+                   static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
+            XDestroyWindow(display, window);
+            XCloseDisplay(display);
+            return 0;
+        } else if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+            XCloseDisplay(display);
+            return 0;
+        }
+    }
+}
