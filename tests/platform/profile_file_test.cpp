@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,10 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +17,7 @@
 
 #include "platform/ansi_code_page.h"
 #include "platform/run_time_error.h"
+#include "support/temp_settings_folder.h"
 
 namespace mirenza {
 namespace {
@@ -41,27 +38,6 @@ constexpr std::int32_t kDefault = 100;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry below the folder with its bytes, so that a comparison catches any file that was
-// changed, added (a leftover temporary file) or removed.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const auto name = fs::relative(entry.path(), folder).string();
-        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
-    }
-    return entries;
-}
-
 // Failure messages name the table row rather than dump its bytes.
 template <typename Case>
 requires requires(const Case& c) {
@@ -71,20 +47,8 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ProfileFileTest : public testing::Test {
+class ProfileFileTest : public testing::Test, protected TempSettingsFolder {
 protected:
-    ProfileFileTest() {
-        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-profile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder";
-        }
-        folder_ = pattern;
-        iniPath_ = (folder_ / "Mirenza.ini").string();
-    }
-    ~ProfileFileTest() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-    std::string iniPath_;
 };
 
 // ---- Code page -------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "settings/form2_dialog.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QtWidgets/qtestsupport_widgets.h>
 #include <QApplication>
@@ -15,9 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +25,7 @@
 #include "platform/pictures.h"
 #include "platform/profile_file.h"
 #include "startup/program_texts.h"
+#include "support/temp_settings_folder.h"
 
 namespace mirenza {
 namespace {
@@ -36,26 +34,6 @@ namespace fs = std::filesystem;
 
 // The key as files written on Japanese systems hold it: "出現率" in code page 932.
 #define KEY_SJIS "Pomuru\x8F\x6F\x8C\xBB\x97\xA6"
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry below the folder with its bytes.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const auto name = fs::relative(entry.path(), folder).string();
-        entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
-    }
-    return entries;
-}
 
 // A 1024 x 768 screen at 96 DPI.
 class FixedScreen : public ScreenInfo {
@@ -105,18 +83,8 @@ QRect partOf(const QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-class Form2DialogTest : public testing::Test {
+class Form2DialogTest : public testing::Test, protected TempSettingsFolder {
 protected:
-    Form2DialogTest() {
-        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-form2-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder";
-        }
-        folder_ = pattern;
-        iniPath_ = (folder_ / "Mirenza.ini").string();
-    }
-    ~Form2DialogTest() override { fs::remove_all(folder_); }
-
     void storeRate(std::string_view text) {
         writeBytes(iniPath_, "[Velloran Saver]\r\n" KEY_SJIS "=" + std::string(text) + "\r\n");
     }
@@ -150,8 +118,6 @@ protected:
         return !dialog_->isVisible() && dialog_->result() == code;
     }
 
-    fs::path folder_;
-    std::string iniPath_;
     FixedScreen screen_;
     std::unique_ptr<Form2Dialog> dialog_;
 };

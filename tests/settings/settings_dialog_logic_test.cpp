@@ -1,7 +1,6 @@
 #include "settings/settings_dialog_logic.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "platform/profile_file.h"
 #include "startup/program_texts.h"
+#include "support/temp_settings_folder.h"
 
 namespace mirenza {
 namespace {
@@ -52,18 +52,8 @@ public:
     ScreenMetrics metrics{15360, 11520, 15, 15};
 };
 
-class SettingsDialogLogicTest : public testing::Test {
+class SettingsDialogLogicTest : public testing::Test, protected TempSettingsFolder {
 protected:
-    SettingsDialogLogicTest() {
-        std::string pattern = (fs::path(testing::TempDir()) / "mirenza-dialog-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder";
-        }
-        folder_ = pattern;
-        iniPath_ = (folder_ / "Mirenza.ini").string();
-    }
-    ~SettingsDialogLogicTest() override { fs::remove_all(folder_); }
-
     // The calls of the load step after the two that place the dialog.
     std::vector<std::string> loadCalls(std::int32_t appearRate) {
         logic_.load(appearRate, iniPath_, screen_);
@@ -74,8 +64,6 @@ protected:
         return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, iniPath_);
     }
 
-    fs::path folder_;
-    std::string iniPath_;
     RecordingView view_;
     FixedScreen screen_;
     SettingsDialogLogic logic_{view_};
