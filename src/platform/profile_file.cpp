@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -353,6 +354,34 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A save killed between creating its temporary file and the rename leaves the file behind,
+// named like the ones TemporaryFile makes: the target's name, a dot and six letters or digits.
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+    constexpr std::size_t kSuffixLength = 7;
+    if (name.size() != targetName.size() + kSuffixLength || !name.starts_with(targetName) ||
+        name[targetName.size()] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - (kSuffixLength - 1), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Called once a save has succeeded. Removing the temporary file of a save that is still
+// running elsewhere at this moment only makes that save fail and say so.
+void removeLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string targetName = fs::path(path).filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isTemporaryNameOf(entry->path().filename().string(), targetName) &&
+            entry->is_regular_file(error)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
 struct Edit {
     std::size_t at;
     std::size_t erase;
@@ -399,6 +428,7 @@ ProfileWriteResult replaceFile(const std::string& path, std::string_view content
     if (folder.get() >= 0) {
         ::fsync(folder.get());
     }
+    removeLeftoverTemporaries(path);
     return {true, {}};
 }
 

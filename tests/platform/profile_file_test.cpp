@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ansi_code_page.h"
 #include "platform/run_time_error.h"
@@ -321,6 +323,31 @@ TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) 
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason, "");
     EXPECT_EQ(snapshot(folder_), before);
+}
+
+// A save killed before its rename leaves its temporary file; the next save clears such files
+// and nothing else that merely looks alike.
+TEST_F(ProfileFileTest, SaveRemovesTemporaryFilesLeftByAKilledSave) {
+    prepareIniFile(folder_);
+    for (const char* leftover : {"Mirenza.ini.a1B2c3", "Mirenza.ini.ZZZZZZ"}) {
+        writeBytes(folder_ / leftover, "[Velloran Saver]\r\n");
+    }
+    const std::vector<std::string> kept = {"Mirenza.ini.bak", "Mirenza.ini.a1B2c3d",
+                                           "Mirenza.ini.a1-2c3", "Other.ini.a1B2c3"};
+    for (const std::string& name : kept) {
+        writeBytes(folder_ / name, "keep");
+    }
+
+    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "7", iniPath_).ok);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("Mirenza.ini");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : snapshot(folder_)) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, expected);
 }
 
 // The usual way a save fails: the program's folder belongs to someone else. Root may write
