@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is.
-#   need_packages build|run|test|pictures ...
+#   need_packages build|run|test|pictures|fuzz ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,6 +11,7 @@ packages_for() {
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm ;;
         pictures) echo npm openssl ;;
+        fuzz) echo clang libclang-rt-14-dev ;;
     esac
 }
 
