@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+#include <cmath>
 
 #include "platform/pictures.h"
+#include "platform/qt_foreign_window.h"
 #include "platform/qt_pictures.h"
 #include "startup/program_texts.h"
 
@@ -39,6 +42,25 @@ void Form1Window::showOverScreen() {
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     display_.prepareBackdrop();
+}
+
+void Form1Window::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
+    display_.load();
+    host_ = adoptIntoForeignWindow(*this, hostWindow);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt places widgets in its own units; rounded up, the window leaves no pixel of the host
+    // uncovered.
+    const qreal scale = devicePixelRatioF();
+    setGeometry(0, 0, static_cast<int>(std::ceil(widthPx / scale)),
+                static_cast<int>(std::ceil(heightPx / scale)));
+    show();
+    display_.prepareBackdrop();
+}
+
+// Our native window goes before Qt's stand-in for a host, which would delete it along with
+// itself, while the widget still knows it.
+Form1Window::~Form1Window() {
+    destroy();
 }
 
 void Form1Window::startTicking(int intervalMs) {

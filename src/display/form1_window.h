@@ -4,16 +4,20 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "platform/random_source.h"
 #include "platform/runtime_services.h"
 
+class QWindow;
+
 namespace mirenza {
 
-// The full-screen window: borderless over the primary screen, cursor hidden. It only hands the
-// timer, the click and the key press to the display and shows the display's frame surface.
+// The full-screen window: borderless over the primary screen, cursor hidden; or, for a screen
+// locker, a child filling the locker's window. It only hands the timer, the click and the key
+// press to the display and shows the display's frame surface.
 class Form1Window : public QWidget, private TickTimer, private FramePresenter {
     Q_OBJECT
 
@@ -24,6 +28,13 @@ public:
     // Sets the display up, covers the primary screen, takes the keyboard focus (without a
     // window manager nobody else would give it) and shows the first frame.
     void showOverScreen();
+
+    // Sets the display up inside another program's window, whose size the screen handed to the
+    // constructor reports, and shows it there without taking the focus: the host owns the
+    // keyboard.
+    void showInHost(std::uint32_t hostWindow, int widthPx, int heightPx);
+
+    ~Form1Window() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +52,7 @@ private:
     SaverDisplay display_;
     QImage frameImage_;
     bool leftButtonDown_ = false;
+    std::unique_ptr<QWindow> host_;
 };
 
 }  // namespace mirenza

@@ -506,4 +506,22 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     return replaceFile(path, file.content, edit, file.permissions);
 }
 
+ProfileWriteResult createFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        struct stat info {};
+        if (::stat(part.c_str(), &info) != 0) {
+            if (errno != ENOENT || (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)) {
+                return failed(describeFailure("cannot create the folder " + part, errno));
+            }
+        } else if (!S_ISDIR(info.st_mode)) {
+            return failed(describeFailure("cannot create the folder " + part, ENOTDIR));
+        }
+        if (end == kNoPosition) {
+            return {true, {}};
+        }
+    }
+}
+
 }  // namespace mirenza

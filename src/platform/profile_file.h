@@ -34,4 +34,8 @@ struct ProfileWriteResult {
 ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view value, const std::string& path);
 
+// Creates the folder that `path` lies in and any missing folder above it, each open to its
+// owner alone, as a user's configuration folders are made.
+ProfileWriteResult createFolderOf(const std::string& path);
+
 }  // namespace mirenza

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "startup/command_line.h"
 
@@ -25,6 +26,11 @@ QtRuntime::QtRuntime(int argc, const char* const* argv)
 std::string QtRuntime::programDirectory() const {
     // File names are bytes on Linux: keep them as the file system has them.
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+std::string QtRuntime::environmentVariable(std::string_view name) const {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value != nullptr ? value : "";
 }
 
 ScreenMetrics QtRuntime::screenMetrics() const {

@@ -19,6 +19,7 @@ public:
 
     std::string commandLineText() const override { return commandLine_; }
     std::string programDirectory() const override;
+    std::string environmentVariable(std::string_view name) const override;
     ScreenMetrics screenMetrics() const override;
     void showCursor(bool show) override;
     void endProcess(int status) override;

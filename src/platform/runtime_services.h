@@ -22,6 +22,8 @@ public:
     virtual std::string commandLineText() const = 0;
     // The directory of the executable itself, not the current directory.
     virtual std::string programDirectory() const = 0;
+    // The value of an environment variable; empty when it is unset.
+    virtual std::string environmentVariable(std::string_view name) const = 0;
 };
 
 struct ScreenMetrics {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/pictures.h"
+#include "platform/qt_foreign_window.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
@@ -23,16 +24,14 @@ Form3Window::Form3Window()
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Qt's stand-in for the host's window holds our native window as its child and would delete it
-// along with itself; ours goes first, while the widget still knows it.
+// Our native window goes before Qt's stand-in for the host, which would delete it along with
+// itself, while the widget still knows it.
 Form3Window::~Form3Window() {
     destroy();
 }
 
 void Form3Window::attachTo(std::int32_t hostWindowHandle) {
-    host_.reset(QWindow::fromWinId(static_cast<WId>(static_cast<std::uint32_t>(hostWindowHandle))));
-    winId();
-    windowHandle()->setParent(host_.get());
+    host_ = adoptIntoForeignWindow(*this, static_cast<std::uint32_t>(hostWindowHandle));
 }
 
 void Form3Window::showPreview(const PreviewGeometry& geometry) {

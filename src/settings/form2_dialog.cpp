@@ -149,7 +149,7 @@ Form2Dialog::Form2Dialog()
     connect(butCan, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form2Dialog::load(std::int32_t appearRate, const std::string& iniPath,
+void Form2Dialog::load(std::int32_t appearRate, const SaveTarget& iniPath,
                        const ScreenInfo& screen) {
     screen_ = screen.screenMetrics();
     logic_.load(appearRate, iniPath, screen);

@@ -26,8 +26,8 @@ public:
     Form2Dialog();
 
     // The load step: centres the dialog on the screen and sets the slider to the rate read at
-    // start-up. OK stores into iniPath.
-    void load(std::int32_t appearRate, const std::string& iniPath, const ScreenInfo& screen);
+    // start-up. OK stores into the target's file.
+    void load(std::int32_t appearRate, const SaveTarget& iniPath, const ScreenInfo& screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -27,7 +27,7 @@ std::string saveFailureMessage(const std::string& iniPath, const std::string& re
 
 SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view) : view_(view) {}
 
-void SettingsDialogLogic::load(std::int32_t appearRate, std::string iniPath,
+void SettingsDialogLogic::load(std::int32_t appearRate, SaveTarget iniPath,
                                const ScreenInfo& screen) {
     iniPath_ = std::move(iniPath);
     centreOnScreen(screen);
@@ -50,10 +50,16 @@ void SettingsDialogLogic::moveSlider(std::int32_t value) {
 }
 
 void SettingsDialogLogic::ok() {
-    const ProfileWriteResult written =
-        writePrivateProfileString(kSettingsSection, kAppearRateKey, labRitu_, iniPath_);
+    ProfileWriteResult written{true, {}};
+    if (iniPath_.createsFolder) {
+        written = createFolderOf(iniPath_.path);
+    }
+    if (written.ok) {
+        written =
+            writePrivateProfileString(kSettingsSection, kAppearRateKey, labRitu_, iniPath_.path);
+    }
     if (!written.ok) {
-        view_.reportSaveFailure(saveFailureMessage(iniPath_, written.reason));
+        view_.reportSaveFailure(saveFailureMessage(iniPath_.path, written.reason));
         return;
     }
     view_.closeDialog();

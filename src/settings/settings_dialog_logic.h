@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/runtime_services.h"
+#include "startup/settings_location.h"
 
 namespace mirenza {
 
@@ -35,8 +36,8 @@ public:
     explicit SettingsDialogLogic(SettingsDialogView& view);
 
     // The load step: centres the dialog on the screen, then sets labRitu and the slider from the
-    // rate read at start-up. OK will store into iniPath.
-    void load(std::int32_t appearRate, std::string iniPath, const ScreenInfo& screen);
+    // rate read at start-up. OK will store into the target's file.
+    void load(std::int32_t appearRate, SaveTarget iniPath, const ScreenInfo& screen);
 
     // Sets the slider's value; a value it cannot hold goes to its nearer end. Unless the value
     // asked for is the one already held, the slider's change handler runs.
@@ -55,7 +56,7 @@ private:
     void setLabRitu(std::string text);
 
     SettingsDialogView& view_;
-    std::string iniPath_;
+    SaveTarget iniPath_{""};
     std::int16_t sliderValue_ = kSliderMinimum;  // as the dialog is stored, before it loads
     std::string labRitu_;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/qt_runtime.h"
 #include "platform/run_time_error.h"
+#include "platform/termination_signal.h"
 #include "platform/x11_windows.h"
 #include "startup/mirenza_application.h"
 #include "startup/qt_mode_entries.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     // The command line is taken before Qt removes the options it knows (such as -display).
     QtRuntime runtime(argc, argv);
     MirenzaApplication application(argc, argv);
+    // A screen locker ends its saver with SIGTERM: the windows close and the cursor comes back
+    // as after a key press.
+    TerminationSignal termination([&runtime] { runtime.endProcess(0); });
     QtModeEntries modes(runtime, windows);
     int status = 0;
     try {

@@ -1,5 +1,7 @@
 #include "startup/qt_mode_entries.h"
 
+#include <utility>
+
 #include "display/form1_window.h"
 #include "platform/qt_runtime.h"
 #include "platform/x11_host_watch.h"
@@ -10,17 +12,50 @@
 
 namespace mirenza {
 
+namespace {
+
+// A screen locker's window as the display's screen: its size, with the screen's twips factors.
+class HostWindowScreen : public ScreenInfo {
+public:
+    explicit HostWindowScreen(const ScreenMetrics& metrics) : metrics_(metrics) {}
+    ScreenMetrics screenMetrics() const override { return metrics_; }
+
+private:
+    ScreenMetrics metrics_;
+};
+
+}  // namespace
+
 QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
     : runtime_(runtime), windows_(windows) {}
 
 QtModeEntries::~QtModeEntries() = default;
 
-void QtModeEntries::startFullScreen(std::int32_t appearRate) {
-    display_ = std::make_unique<Form1Window>(runtime_, runtime_, runtime_, appearRate);
-    display_->showOverScreen();
+void QtModeEntries::startFullScreen(std::int32_t appearRate,
+                                    std::optional<std::uint32_t> hostWindow) {
+    if (!hostWindow) {
+        display_ = std::make_unique<Form1Window>(runtime_, runtime_, runtime_, appearRate);
+        display_->showOverScreen();
+        return;
+    }
+    // As X window ids go, no id needs the top bit.
+    const auto handle = static_cast<std::int32_t>(*hostWindow);
+    const WindowRect host = windows_.windowRect(handle);
+    // The display keeps the size it was set up for; a host that changes its size keeps it too.
+    if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
+        return;
+    }
+    const int width = host.right - host.left;
+    const int height = host.bottom - host.top;
+    ScreenMetrics screen = runtime_.screenMetrics();
+    screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
+    screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
+    hostScreen_ = std::make_unique<HostWindowScreen>(screen);
+    display_ = std::make_unique<Form1Window>(*hostScreen_, runtime_, runtime_, appearRate);
+    display_->showInHost(*hostWindow, width, height);
 }
 
-void QtModeEntries::startSettings(std::int32_t appearRate, const std::string& iniPath) {
+void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& iniPath) {
     runtime_.processPendingEvents();
     settings_ = std::make_unique<Form2Dialog>();
     settings_->load(appearRate, iniPath, runtime_);
@@ -40,26 +75,30 @@ void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     const ScreenMetrics screen = runtime_.screenMetrics();
     const PreviewGeometry geometry =
         previewGeometry(host, screen.twipsPerPixelX, screen.twipsPerPixelY);
-
-    // The preview must not outlive its host. The host is watched before it is used, so that
-    // it cannot vanish unnoticed in between; a host that cannot be watched shows nothing.
-    hostWatch_ = std::make_unique<X11HostWatch>(
-        hostWindowHandle,
-        X11HostWatch::Handlers{
-            .resized =
-                [this, screen](int width, int height) {
-                    preview_->showPreview(previewGeometry(
-                        {0, 0, width, height}, screen.twipsPerPixelX, screen.twipsPerPixelY));
-                },
-            .destroyed = [this] { runtime_.endProcess(0); },
-        });
-    if (!hostWatch_->start()) {
-        hostWatch_.reset();
+    const bool watched = watchHost(hostWindowHandle, [this, screen](int width, int height) {
+        preview_->showPreview(
+            previewGeometry({0, 0, width, height}, screen.twipsPerPixelX, screen.twipsPerPixelY));
+    });
+    if (!watched) {
         return;
     }
     preview_ = std::make_unique<Form3Window>();
     preview_->attachTo(hostWindowHandle);
     preview_->showPreview(geometry);
+}
+
+// The host is watched before it is used, so that it cannot vanish unnoticed in between.
+bool QtModeEntries::watchHost(std::int32_t hostWindow, std::function<void(int, int)> resized) {
+    hostWatch_ = std::make_unique<X11HostWatch>(hostWindow,
+                                                X11HostWatch::Handlers{
+                                                    .resized = std::move(resized),
+                                                    .destroyed = [this] { runtime_.endProcess(0); },
+                                                });
+    if (!hostWatch_->start()) {
+        hostWatch_.reset();
+        return false;
+    }
+    return true;
 }
 
 bool QtModeEntries::hasOpenWindow() const {

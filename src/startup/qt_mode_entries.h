@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "startup/start_up.h"
@@ -19,21 +20,27 @@ public:
     QtModeEntries(QtRuntime& runtime, const X11Windows& windows);
     ~QtModeEntries() override;
 
-    void startFullScreen(std::int32_t appearRate) override;
-    void startSettings(std::int32_t appearRate, const std::string& iniPath) override;
+    void startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t> hostWindow) override;
+    void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) override;
     void startPreview(std::int32_t hostWindowHandle) override;
 
     bool hasOpenWindow() const;
     void closeAll();
 
 private:
+    // Ends the run when the host goes away. False when the host cannot be watched (it is gone
+    // already, or there is no X connection): nothing may be shown in it then.
+    bool watchHost(std::int32_t hostWindow, std::function<void(int, int)> resized);
+
     QtRuntime& runtime_;
     const X11Windows& windows_;
+    // Outlives the windows: errors about a native window that went with its host must stay
+    // swallowed until the window is gone.
+    std::unique_ptr<X11HostWatch> hostWatch_;
+    // The host's window, standing in for the screen when the display is drawn inside it.
+    std::unique_ptr<ScreenInfo> hostScreen_;
     std::unique_ptr<Form1Window> display_;
     std::unique_ptr<Form2Dialog> settings_;
-    // Outlives the preview window: errors about the preview's native window, which goes with
-    // the host, must stay swallowed until the window is gone.
-    std::unique_ptr<X11HostWatch> hostWatch_;
     std::unique_ptr<Form3Window> preview_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/profile_file.h"
 #include "startup/program_texts.h"
+#include "startup/saver_host.h"
 
 namespace mirenza {
 
@@ -17,24 +18,29 @@ StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program,
         return outcome;
     }
 
-    // The directory's last character is not examined: a program in "/" gives "//Mirenza.ini",
-    // which names the same file.
-    outcome.iniPath = program.programDirectory() + "/" + std::string(kSettingsFileName);
-    outcome.appearRate =
-        getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, outcome.iniPath);
+    const SettingsLocation settings = settingsLocation(
+        program.programDirectory(), userConfigHome(program.environmentVariable("XDG_CONFIG_HOME"),
+                                                   program.environmentVariable("HOME")));
+    outcome.settingsReadPath = settings.readPath;
+    outcome.iniPath = settings.save.path;
+    outcome.appearRate = getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate,
+                                              settings.readPath);
 
-    outcome.mode = modeFor(modeText(program.commandLineText()));
-    outcome.hostWindowHandle = hostWindowHandle(program.commandLineText());
+    const std::string commandLine = program.commandLineText();
+    outcome.mode = modeFor(modeText(commandLine));
+    outcome.hostWindowHandle = hostWindowHandle(commandLine);
 
     switch (outcome.mode) {
         case Mode::Preview:
             modes.startPreview(outcome.hostWindowHandle);
             break;
         case Mode::FullScreen:
-            modes.startFullScreen(outcome.appearRate);
+            outcome.saverHostWindow =
+                saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW"));
+            modes.startFullScreen(outcome.appearRate, outcome.saverHostWindow);
             break;
         case Mode::Settings:
-            modes.startSettings(outcome.appearRate, outcome.iniPath);
+            modes.startSettings(outcome.appearRate, settings.save);
             break;
         case Mode::None:
             break;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/runtime_services.h"
 #include "startup/command_line.h"
+#include "startup/settings_location.h"
 
 namespace mirenza {
 
@@ -13,17 +15,22 @@ namespace mirenza {
 class ModeEntries {
 public:
     virtual ~ModeEntries() = default;
-    virtual void startFullScreen(std::int32_t appearRate) = 0;
-    virtual void startSettings(std::int32_t appearRate, const std::string& iniPath) = 0;
+    // Into a window of its own over the primary screen, or into the host window at its size.
+    virtual void startFullScreen(std::int32_t appearRate,
+                                 std::optional<std::uint32_t> hostWindow) = 0;
+    virtual void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) = 0;
     virtual void startPreview(std::int32_t hostWindowHandle) = 0;
 };
 
 struct StartUpOutcome {
     bool anotherInstanceRunning = false;
+    // Where the rate was read from, and where OK stores it.
+    std::string settingsReadPath;
     std::string iniPath;
     std::int32_t appearRate = 0;
     Mode mode = Mode::None;
     std::int32_t hostWindowHandle = 0;
+    std::optional<std::uint32_t> saverHostWindow;
 };
 
 // Refuses to run beside a running instance, reads the appearance rate, reads the mode and the

@@ -19,6 +19,7 @@
 
 #include "platform/ansi_code_page.h"
 #include "platform/run_time_error.h"
+#include "support/as_nobody.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -351,7 +352,7 @@ TEST_F(ProfileFileTest, SaveRemovesTemporaryFilesLeftByAKilledSave) {
 }
 
 // The usual way a save fails: the program's folder belongs to someone else. Root may write
-// anywhere, so when the tests run as root the save runs in a child process as "nobody".
+// anywhere, so the save runs as "nobody".
 TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
     prepareIniFile(folder_);
     const fs::perms readAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
@@ -360,33 +361,13 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
     fs::permissions(folder_, readAndEnter);
     const auto before = snapshot(folder_);
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-            _exit(2);
-        }
+    const std::optional<std::string> reason = runAsNobody([this] {
         const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", iniPath_);
-        const ssize_t written = write(pipeEnds[1], result.reason.data(), result.reason.size());
-        _exit(result.ok ? 1 : (written >= 0 ? 0 : 3));
-    }
-    close(pipeEnds[1]);
-    std::string reason;
-    char buffer[256];
-    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        reason.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        return result.ok ? std::string("saved") : result.reason;
+    });
 
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail and say so";
-    EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_NE(reason->find("Permission denied"), std::string::npos) << *reason;
     EXPECT_EQ(snapshot(folder_), before);
     fs::permissions(folder_, fs::perms::owner_all);
 }

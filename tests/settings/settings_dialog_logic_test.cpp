@@ -179,5 +179,32 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
     EXPECT_EQ(storedRate(), 25);
 }
 
+// A per-user settings file's folders are made by the first save, open to the user alone.
+TEST_F(SettingsDialogLogicTest, OkCreatesThePerUserFolderWhenAskedTo) {
+    const fs::path configHome = folder_ / "config";
+    iniPath_ = (configHome / "mirenza" / "Mirenza.ini").string();
+
+    logic_.load(25, SaveTarget(iniPath_, true), screen_);
+    logic_.ok();
+
+    EXPECT_EQ(view_.calls.back(), "close");
+    EXPECT_EQ(storedRate(), 25);
+    for (const fs::path& folder : {configHome, configHome / "mirenza"}) {
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+}
+
+TEST_F(SettingsDialogLogicTest, AFolderThatCannotBeCreatedIsReported) {
+    writeBytes(folder_ / "config", "a file where the folder should be");
+    iniPath_ = (folder_ / "config" / "mirenza" / "Mirenza.ini").string();
+
+    logic_.load(25, SaveTarget(iniPath_, true), screen_);
+    logic_.ok();
+
+    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル: " + iniPath_ +
+                                      "\n理由: cannot create the folder " +
+                                      (folder_ / "config").string() + ": Not a directory");
+}
+
 }  // namespace
 }  // namespace mirenza

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,17 +32,25 @@ class FakeProgram : public ProgramInfo {
 public:
     std::string commandLineText() const override { return commandLine; }
     std::string programDirectory() const override { return directory; }
+    std::string environmentVariable(std::string_view name) const override {
+        const auto found = environment.find(std::string(name));
+        return found != environment.end() ? found->second : "";
+    }
     std::string commandLine;
     std::string directory;
+    std::map<std::string, std::string> environment;
 };
 
 class RecordingModes : public ModeEntries {
 public:
-    void startFullScreen(std::int32_t appearRate) override {
-        calls.push_back("full-screen " + std::to_string(appearRate));
+    void startFullScreen(std::int32_t appearRate,
+                         std::optional<std::uint32_t> hostWindow) override {
+        calls.push_back("full-screen " + std::to_string(appearRate) +
+                        (hostWindow ? " in " + std::to_string(*hostWindow) : ""));
     }
-    void startSettings(std::int32_t appearRate, const std::string& iniPath) override {
-        calls.push_back("settings " + std::to_string(appearRate) + " " + iniPath);
+    void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) override {
+        calls.push_back("settings " + std::to_string(appearRate) + " " + iniPath.path +
+                        (iniPath.createsFolder ? " creating its folder" : ""));
     }
     void startPreview(std::int32_t handle) override {
         calls.push_back("preview " + std::to_string(handle));
@@ -128,6 +138,25 @@ TEST_F(StartUpTest, ARunningInstanceEndsStartUpBeforeAnythingElse) {
         ASSERT_EQ(windows_.lookedUp.size(), 8u);
         EXPECT_EQ(windows_.lookedUp[0], kDisplayCaption);
         EXPECT_EQ(windows_.lookedUp[1], kSettingsCaption);
+    }
+}
+
+// Only the full-screen mode draws into a screen locker's window.
+TEST_F(StartUpTest, TheFullScreenModeGoesIntoTheWindowALockerNames) {
+    program_.environment["XSCREENSAVER_WINDOW"] = "0x2a";
+    const struct {
+        const char* commandLine;
+        std::string call;
+    } cases[] = {
+        {"/s", "full-screen 100 in 42"},
+        {"/s -window-id 77", "full-screen 100 in 77"},
+        {"/c", "settings 100 " + iniPath()},
+        {"/p 5 -window-id 77", "preview 5"},
+    };
+    for (const auto& c : cases) {
+        modes_.calls.clear();
+        run(c.commandLine);
+        EXPECT_EQ(modes_.calls, std::vector<std::string>{c.call}) << c.commandLine;
     }
 }
 

@@ -1,0 +1,45 @@
+#include "startup/settings_location.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "startup/program_texts.h"
+
+namespace mirenza {
+
+namespace {
+
+// Saving needs to create a file in the folder and to rename it there.
+bool isWritableFolder(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+std::string userConfigHome(std::string_view xdgConfigHome, std::string_view home) {
+    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
+    if (xdgConfigHome.starts_with('/')) {
+        return std::string(xdgConfigHome);
+    }
+    if (!home.empty()) {
+        return std::string(home) + "/.config";
+    }
+    return {};
+}
+
+SettingsLocation settingsLocation(const std::string& programDirectory,
+                                  const std::string& userConfigHome) {
+    // The directory's last character is not examined: a program in "/" gives "//Mirenza.ini",
+    // which names the same file.
+    const std::string besideProgram = programDirectory + "/" + std::string(kSettingsFileName);
+    if (userConfigHome.empty() || isWritableFolder(programDirectory)) {
+        return {besideProgram, SaveTarget(besideProgram)};
+    }
+    const std::string perUser = userConfigHome + "/mirenza/" + std::string(kSettingsFileName);
+    std::error_code error;
+    const bool perUserExists = std::filesystem::exists(perUser, error);
+    return {perUserExists ? perUser : besideProgram, SaveTarget(perUser, true)};
+}
+
+}  // namespace mirenza

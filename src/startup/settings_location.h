@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace mirenza {
+
+// Where OK stores the rate. A per-user file's folder may not exist yet: it is made on the
+// first save, not before.
+struct SaveTarget {
+    SaveTarget(std::string path, bool createsFolder = false)
+        : path(std::move(path)), createsFolder(createsFolder) {}
+
+    std::string path;
+    bool createsFolder;
+};
+
+struct SettingsLocation {
+    std::string readPath;
+    SaveTarget save;
+};
+
+// The folder for a user's configuration files: XDG_CONFIG_HOME when it holds an absolute path,
+// else ".config" in HOME; empty when neither is known.
+std::string userConfigHome(std::string_view xdgConfigHome, std::string_view home);
+
+// The settings file beside the program while the program's folder is writable. An installed
+// program's folder is not: then OK stores into "mirenza/Mirenza.ini" in the user's
+// configuration folder, and reading takes that file once it exists, else still the one beside
+// the program (which an administrator may have put there).
+SettingsLocation settingsLocation(const std::string& programDirectory,
+                                  const std::string& userConfigHome);
+
+}  // namespace mirenza
