@@ -9,7 +9,8 @@ packages_for() {
     case "$1" in
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
-        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm ;;
+        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm \
+            desktop-file-utils libxml2-utils man-db groff-base ;;
         pictures) echo npm openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;
     esac

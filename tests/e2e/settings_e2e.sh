@@ -3,39 +3,23 @@
 # OK storing the rate in the settings file beside the program, Cancel storing nothing, a save
 # that fails, and the run ending with the dialog, which never comes back.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/settings_dialog.sh"
 
 # Under the sanitizers, the list of suppressed leaks of system libraries is no output of ours.
 if [ -n "${LSAN_OPTIONS:-}" ]; then
     export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 fi
 
-CAPTION="Mirenza設定"
+CAPTION=$SETTINGS_CAPTION
 PREVIEW="$(dirname "$0")/../../assets/preview.png"
 # A copy of the program, so that its settings file lands in a folder of the test's own.
 mkdir "$E2E_TMP/bin"
 cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
 INI="$E2E_TMP/bin/Mirenza.ini"
 
-# The settings file as the program writes it: the key in code page 932, CRLF line endings.
-KEY=$'Pomuru\x8f\x6f\x8c\xbb\x97\xa6'
-settings_file() { # settings_file RATE
-    printf '[Velloran Saver]\r\n%s=%s\r\n' "$KEY" "$1"
-}
 hand_written() { # hand_written RATE
     printf '; edited by hand\r\n[Other]\r\n%s=7\r\n\r\n[Velloran Saver]\r\n; the saucer\r\n' "$KEY"
     printf '%s=%s\r\nextra = yes\r\n' "$KEY" "$1"
-}
-
-# 226 x 150 pixels, centred on the 1024 x 768 screen; without a window manager there is no frame.
-DIALOG_X=399
-DIALOG_Y=309
-# Points inside the dialog, in its own pixels.
-OK_BUTTON="184 87"
-CANCEL_BUTTON="184 111"
-SLIDER_TROUGH_RIGHT="185 22"  # right of the thumb while the rate is below 60
-
-click_dialog() { # click_dialog X Y
-    xdotool mousemove $((DIALOG_X + $1)) $((DIALOG_Y + $2)) click 1
 }
 
 # Starts the program in settings mode and waits for its dialog; sets DIALOG and DIALOG_PID.

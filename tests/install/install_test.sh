@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, as a user does with `cmake --install`, and checks one
+# part of what lands there:
+#   install_test.sh layout|program|icons|desktop_entry|manual|xscreensaver|xsecurelock|
+#                   per_user_settings
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/settings_dialog.sh"
+: "${CMAKE_COMMAND:?path of cmake}" "${BUILD_DIR:?the build to install}"
+: "${ICON_FILE:?path of assets/mirenza.ico}" "${PROJECT_VERSION:?the version of the project}"
+
+PREFIX=$E2E_TMP/prefix
+
+# Every file the installation holds, and nothing else.
+EXPECTED_FILES="\
+bin/mirenza
+libexec/mirenza/saver_mirenza
+share/applications/mirenza.desktop
+share/icons/hicolor/128x128/apps/mirenza.png
+share/icons/hicolor/32x32/apps/mirenza.png
+share/icons/hicolor/64x64/apps/mirenza.png
+share/man/man6/mirenza.6
+share/xscreensaver/config/mirenza.xml"
+
+same_text() { # same_text EXPECTED ACTUAL
+    [ "$1" = "$2" ] || { diff <(echo "$1") <(echo "$2"); return 1; }
+}
+
+# Runs a command; true when it succeeds and writes nothing on stderr (which is shown if it does).
+quietly_succeeds() {
+    local errors=$E2E_TMP/stderr.$RANDOM
+    "$@" >/dev/null 2>"$errors"
+    local status=$?
+    cat "$errors"
+    [ "$status" -eq 0 ] && [ ! -s "$errors" ]
+}
+
+is_program() { # is_program PATH
+    [ -f "$1" ] && [ -x "$1" ]
+}
+
+window_opens() { # window_opens CAPTION
+    wait_for_window "$1" >/dev/null
+}
+
+check_layout() {
+    check "the prefix holds exactly the expected files" \
+        same_text "$EXPECTED_FILES" "$(cd "$PREFIX" && find . ! -type d | cut -c3- | sort)"
+    check "bin/mirenza is the program that was built" cmp "$MIRENZA" "$PREFIX/bin/mirenza"
+    local program
+    for program in bin/mirenza libexec/mirenza/saver_mirenza; do
+        check "$program is executable" is_program "$PREFIX/$program"
+    done
+    check "no data file is executable" \
+        same_text "" "$(find "$PREFIX/share" -type f -perm /111)"
+}
+
+check_program() {
+    local errors=$E2E_TMP/no-display.err
+    env -u DISPLAY "$PREFIX/bin/mirenza" /s 2>"$errors"
+    local status=$?
+    check "without a display the installed program exits with status 1 (got $status)" \
+        [ "$status" -eq 1 ]
+    check "and says so on stderr" grep -q "cannot open the X display" "$errors"
+
+    start_xvfb 640x480x24
+    "$PREFIX/bin/mirenza" /x
+    status=$?
+    check "mirenza /x exits with status 0 (got $status)" [ "$status" -eq 0 ]
+}
+
+icon_matches_ico() { # icon_matches_ico PNG SIZE
+    local png=$1 size=$2
+    same_text "PNG $size $size" "$(identify -format '%m %w %h' "$png")" || return 1
+    # ImageMagick decodes the icon file on its own and repeats each pixel (-sample), the
+    # reference for a crisp icon at a whole multiple of its size.
+    convert "$png" -depth 8 rgba:"$E2E_TMP/installed.rgba" &&
+        convert "$ICON_FILE" -sample "${size}x${size}!" -depth 8 rgba:"$E2E_TMP/expected.rgba" &&
+        [ "$(stat -c %s "$E2E_TMP/expected.rgba")" -eq $((size * size * 4)) ] &&
+        cmp "$E2E_TMP/expected.rgba" "$E2E_TMP/installed.rgba"
+}
+
+check_icons() {
+    local native
+    native=$(identify -format '%w\n' "$ICON_FILE" | sort -n | tail -n1)
+    check "the icon's own size (${native}x$native) is installed" \
+        test -f "$PREFIX/share/icons/hicolor/${native}x$native/apps/mirenza.png"
+    local png size
+    for png in "$PREFIX"/share/icons/hicolor/*/apps/mirenza.png; do
+        size=$(basename "$(dirname "$(dirname "$png")")")
+        size=${size%%x*}
+        check "the ${size}x$size icon is a whole multiple of the icon's size" \
+            [ $((size % native)) -eq 0 ]
+        check "the ${size}x$size icon decodes at its size with the icon file's pixels" \
+            icon_matches_ico "$png" "$size"
+    done
+}
+
+entry_value() { # entry_value KEY -> the key's value in the desktop entry
+    awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' \
+        "$PREFIX/share/applications/mirenza.desktop"
+}
+
+check_desktop_entry() {
+    local entry=$PREFIX/share/applications/mirenza.desktop
+    check "desktop-file-validate finds nothing to say" quietly_succeeds desktop-file-validate "$entry"
+
+    local key expected
+    while IFS='|' read -r key expected; do
+        check "$key=$expected" same_text "$expected" "$(entry_value "$key")"
+    done <<EOF
+Type|Application
+Name|Mirenza Settings
+Name[ja]|$SETTINGS_CAPTION
+Exec|mirenza /c
+Icon|mirenza
+Terminal|false
+EOF
+    check "an English comment" grep -q '^[A-Z][a-z]' <<<"$(entry_value Comment)"
+    check "a Japanese comment" env LC_ALL=C.UTF-8 grep -qP '[\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}]' \
+        <<<"$(entry_value 'Comment[ja]')"
+    check "listed among the settings" grep -q '\(^\|;\)Settings;' <<<"$(entry_value Categories)"
+    check "the icon it names is in the icon theme" \
+        test -f "$PREFIX/share/icons/hicolor/32x32/apps/$(entry_value Icon).png"
+
+    local -a command
+    read -ra command <<<"$(entry_value Exec)"
+    check "Exec names a program in the prefix's bin" is_program "$PREFIX/bin/${command[0]:-}"
+
+    # Started as a desktop starts it, with the prefix's bin on the PATH, it opens the dialog.
+    start_xvfb 640x480x24
+    PATH="$PREFIX/bin:$PATH" "${command[@]}" &
+    local pid=$!
+    E2E_PIDS+=("$pid")
+    check "Exec opens the settings dialog" window_opens "$SETTINGS_CAPTION"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+}
+
+check_manual() {
+    local page=$PREFIX/share/man/man6/mirenza.6
+    check "the page is in section 6" grep -q '^\.TH MIRENZA 6 ' "$page"
+    check "groff renders it without a warning" quietly_succeeds groff -man -Tutf8 -ww -z "$page"
+    check "man renders it without a warning" \
+        quietly_succeeds env LC_ALL=C.UTF-8 man --warnings -l "$page"
+    check "its NAME line can be indexed" \
+        same_text "$page: \"mirenza - night-sky screen saver with a cat in a flying saucer\"" \
+        "$(lexgrog "$page")"
+
+    local text
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" 2>/dev/null)
+    local expected
+    while read -r expected; do
+        check "the page shows \"$expected\"" grep -qF -- "$expected" <<<"$text"
+    done <<EOF
+SYNOPSIS
+DESCRIPTION
+FILES
+ENVIRONMENT
+EXIT STATUS
+mirenza /p id
+-window-id id
+XSCREENSAVER_WINDOW
+SIGTERM
+MirenzaForm1
+$SETTINGS_CAPTION
+[Velloran Saver]
+Pomuru出現率=25
+~/.config/mirenza/Mirenza.ini
+Mirenza $PROJECT_VERSION
+EOF
+}
+
+xpath() { # xpath EXPRESSION -> its value in mirenza.xml
+    xmllint --xpath "$1" "$PREFIX/share/xscreensaver/config/mirenza.xml"
+}
+
+check_xscreensaver() {
+    local config=$PREFIX/share/xscreensaver/config/mirenza.xml
+    check "xmllint finds it well-formed" quietly_succeeds xmllint --noout "$config"
+    local expression expected
+    while IFS='|' read -r expression expected; do
+        check "$expression is \"$expected\"" same_text "$expected" "$(xpath "$expression")"
+    done <<'EOF'
+name(/*)|screensaver
+string(/screensaver/@name)|mirenza
+string(/screensaver/@_label)|Mirenza
+count(/screensaver/command)|1
+string(/screensaver/command/@arg)|/s
+count(/screensaver/_description)|1
+EOF
+    check "the description says something" \
+        [ -n "$(xpath 'normalize-space(/screensaver/_description)')" ]
+    check "the saver it names is the installed program" \
+        is_program "$PREFIX/bin/$(xpath 'string(/screensaver/@name)')"
+}
+
+# Opens a stand-in for a screen locker's window; prints its id in decimal, as xsecurelock puts
+# it in XSCREENSAVER_WINDOW.
+open_locker_window() {
+    local out=$E2E_TMP/host.$RANDOM
+    "$HOST_WINDOW" 320x240 Locker >"$out" &
+    E2E_PIDS+=("$!")
+    for _ in $(seq 200); do
+        [ -s "$out" ] && { echo $(($(head -n1 "$out"))); return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+saver_inside() { # saver_inside WINDOW: the saver's window appears as a child of WINDOW
+    for _ in $(seq 200); do
+        xwininfo -id "$1" -children 2>/dev/null | grep -q '"MirenzaForm1"' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+check_xsecurelock() {
+    local wrapper=$PREFIX/libexec/mirenza/saver_mirenza
+    ln -s "$wrapper" "$E2E_TMP/saver_link"
+    start_xvfb 640x480x24
+    local how saver host pid
+    # Screen lockers start the wrapper by its path, or through a link in a folder of savers.
+    for how in "by its path:$wrapper" "through a link:$E2E_TMP/saver_link"; do
+        saver=${how#*:}
+        host=$(open_locker_window) || { fail "host_window opens a window"; continue; }
+        # As xsecurelock runs a saver: the window in the environment, and "-root", meant for
+        # other savers, as the argument.
+        XSCREENSAVER_WINDOW=$host "$saver" -root &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        check "started ${how%%:*}, the wrapper shows the saver in the locker's window" \
+            saver_inside "$host"
+        # The wrapper replaces itself, so that the locker's signals reach the saver.
+        check "started ${how%%:*}, the locker's child is the installed program" \
+            same_text "$(readlink -f "$PREFIX/bin/mirenza")" "$(readlink "/proc/$pid/exe")"
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+        wait_until_gone MirenzaForm1
+    done
+}
+
+# An administrator's installation: the program's folder belongs to root, and "nobody" uses it,
+# with a home of its own and a settings file beside the program that only root can change.
+check_per_user_settings() {
+    local home=$E2E_TMP/home runtime=$E2E_TMP/nobody-runtime
+    local per_user=$home/.config/mirenza/Mirenza.ini beside=$PREFIX/bin/Mirenza.ini
+    chmod 755 "$E2E_TMP"
+    mkdir -p "$home" && chown nobody "$home"
+    mkdir -m 700 "$runtime" && chown nobody "$runtime"
+    settings_file 25 >"$beside"
+    start_xvfb 1024x768x24
+    local run
+    for run in first second; do
+        setpriv --reuid=nobody --regid=nogroup --clear-groups \
+            env HOME="$home" XDG_RUNTIME_DIR="$runtime" "$PREFIX/bin/mirenza" /c \
+            2>>"$E2E_TMP/stderr" &
+        local pid=$!
+        E2E_PIDS+=("$pid")
+        wait_for_window "$SETTINGS_CAPTION" >/dev/null || { fail "$run run: the dialog opens"; return; }
+        # The first run reads 25 beside the program and moves it to 35; the second reads the
+        # per-user 35 back, and OK stores what it read.
+        [ "$run" = first ] && click_dialog $SLIDER_TROUGH_RIGHT
+        click_dialog $OK_BUTTON
+        wait_for_exit "$pid" 5
+        check "$run run: OK ends the run with status 0" [ $? -eq 0 ]
+        wait_until_gone "$SETTINGS_CAPTION"
+        check "$run run: OK stores 35 in the per-user file" cmp -s <(settings_file 35) "$per_user"
+    done
+    check "the file beside the program is left as it was" cmp -s <(settings_file 25) "$beside"
+    check "the per-user folder is the user's alone" \
+        same_text "700 nobody" "$(stat -c '%a %U' "$home/.config/mirenza")"
+    check "nothing on stderr" same_text "" "$(cat "$E2E_TMP/stderr")"
+}
+
+if ! "$CMAKE_COMMAND" --install "$BUILD_DIR" --prefix "$PREFIX" >"$E2E_TMP/install.log" 2>&1; then
+    cat "$E2E_TMP/install.log"
+    fail "cmake --install into a fresh prefix"
+    finish
+    exit
+fi
+case ${1:-} in
+    layout | program | icons | desktop_entry | manual | xscreensaver | xsecurelock | \
+        per_user_settings) "check_$1" ;;
+    *)
+        fail "unknown part to check: ${1:-none}"
+        ;;
+esac
+finish
