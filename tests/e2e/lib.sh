@@ -130,3 +130,21 @@ stop_map_watch() { # prints the number of MapNotify events seen
     wait "$MAP_WATCH_PID" 2>/dev/null
     grep -c '^MapNotify' "$E2E_TMP/maps"
 }
+
+# Opens a window of another program for ours to live in (host_window's arguments); sets
+# HOST_ID (hexadecimal) and HOST_PID.
+open_host() {
+    : "${HOST_WINDOW:?path of the host_window helper}"
+    local out="$E2E_TMP/host.$RANDOM"
+    "$HOST_WINDOW" "$@" >"$out" &
+    HOST_PID=$!
+    E2E_PIDS+=($HOST_PID)
+    for _ in $(seq 200); do
+        if [ -s "$out" ]; then
+            HOST_ID=$(head -n1 "$out")
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}

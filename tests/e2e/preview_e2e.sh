@@ -3,7 +3,6 @@
 # host, the host's size followed, the run ending with the host, handles that name no window,
 # and the keyboard focus left with the host.
 source "$(dirname "$0")/lib.sh"
-: "${HOST_WINDOW:?path of the host_window helper}"
 # In a sanitizer build, LeakSanitizer lists the suppressions it used on stderr at every exit;
 # only a leak should count as output.
 if [ -n "${LSAN_OPTIONS:-}" ]; then
@@ -17,22 +16,6 @@ PICTURE="$(dirname "$0")/../../assets/preview.png"
 # by 0.14, another part of the sky by 0.14, the host's own magenta by 0.75, and at 200 x 60
 # the picture scaled keeping its shape and cut by 0.10.
 MAX_DIFFERENCE=0.04
-
-# Opens a host window (host_window's arguments); sets HOST_ID (hexadecimal) and HOST_PID.
-open_host() {
-    local out="$E2E_TMP/host.$RANDOM"
-    "$HOST_WINDOW" "$@" >"$out" &
-    HOST_PID=$!
-    E2E_PIDS+=($HOST_PID)
-    for _ in $(seq 200); do
-        if [ -s "$out" ]; then
-            HOST_ID=$(head -n1 "$out")
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
 
 # Starts the preview in the background; sets PREVIEW_PID. Qt reports X errors in its xcb
 # logging only, turned on here so that an error the program lets through would show.

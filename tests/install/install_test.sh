@@ -194,19 +194,6 @@ EOF
         is_program "$PREFIX/bin/$(xpath 'string(/screensaver/@name)')"
 }
 
-# Opens a stand-in for a screen locker's window; prints its id in decimal, as xsecurelock puts
-# it in XSCREENSAVER_WINDOW.
-open_locker_window() {
-    local out=$E2E_TMP/host.$RANDOM
-    "$HOST_WINDOW" 320x240 Locker >"$out" &
-    E2E_PIDS+=("$!")
-    for _ in $(seq 200); do
-        [ -s "$out" ] && { echo $(($(head -n1 "$out"))); return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-
 saver_inside() { # saver_inside WINDOW: the saver's window appears as a child of WINDOW
     for _ in $(seq 200); do
         xwininfo -id "$1" -children 2>/dev/null | grep -q '"MirenzaForm1"' && return 0
@@ -223,7 +210,8 @@ check_xsecurelock() {
     # Screen lockers start the wrapper by its path, or through a link in a folder of savers.
     for how in "by its path:$wrapper" "through a link:$E2E_TMP/saver_link"; do
         saver=${how#*:}
-        host=$(open_locker_window) || { fail "host_window opens a window"; continue; }
+        open_host 320x240 Locker || { fail "host_window opens a window"; continue; }
+        host=$((HOST_ID))
         # As xsecurelock runs a saver: the window in the environment, and "-root", meant for
         # other savers, as the argument.
         XSCREENSAVER_WINDOW=$host "$saver" -root &
