@@ -34,10 +34,11 @@ need_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures build/ with the given CMake options (the cache keeps what is not given), then
-# builds; quiet unless something fails.
-build() {
-    local dir="$MIRENZA_ROOT/build" log status=0
+# Configures the build folder DIR (below the checkout) with the given CMake options (the cache
+# keeps what is not given), then builds; quiet unless something fails.
+build_in() {
+    local dir="$MIRENZA_ROOT/$1" log status=0
+    shift
     log=$(mktemp)
     cmake -S "$MIRENZA_ROOT" -B "$dir" -G Ninja "$@" >"$log" 2>&1 &&
         cmake --build "$dir" >"$log" 2>&1 || status=$?

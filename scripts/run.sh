@@ -4,5 +4,5 @@
 #   scripts/run.sh /p ID  preview in the X window ID
 source "$(dirname "$0")/deps.sh"
 need_packages build run
-build -DMIRENZA_TESTS=OFF -DMIRENZA_BENCH=OFF
+build_in build -DMIRENZA_TESTS=OFF -DMIRENZA_BENCH=OFF
 exec "$MIRENZA_ROOT/build/mirenza" "$@"
