@@ -148,3 +148,19 @@ open_host() {
     done
     return 1
 }
+
+# Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing
+# nothing on either stream and mapping no window.
+expect_quiet_exit() { # expect_quiet_exit DESCRIPTION ARGS...
+    local description=$1
+    shift
+    start_map_watch
+    timeout 10 "$MIRENZA" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    local status=$?
+    local maps
+    maps=$(stop_map_watch)
+    check "$description: exit status 0 (was $status)" [ "$status" -eq 0 ]
+    check "$description: nothing on stdout" [ ! -s "$E2E_TMP/out" ]
+    check "$description: nothing on stderr" [ ! -s "$E2E_TMP/err" ]
+    check "$description: shows no window ($maps mapped)" [ "$maps" -eq 0 ]
+}

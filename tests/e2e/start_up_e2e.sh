@@ -3,32 +3,17 @@
 # of the full-screen window on a key, and a missing display.
 source "$(dirname "$0")/lib.sh"
 
-# Runs mirenza with ARGS and expects it to end by itself within a few seconds with STATUS,
-# printing nothing and mapping no window.
-expect_quiet_exit() { # expect_quiet_exit DESCRIPTION STATUS ARGS...
-    local description=$1 expected=$2
-    shift 2
-    start_map_watch
-    timeout 10 "$MIRENZA" "$@" >"$E2E_TMP/out" 2>&1
-    local status=$?
-    local maps
-    maps=$(stop_map_watch)
-    check "$description: exit status $expected (was $status)" [ "$status" -eq "$expected" ]
-    check "$description: prints nothing" [ ! -s "$E2E_TMP/out" ]
-    check "$description: shows no window ($maps mapped)" [ "$maps" -eq 0 ]
-}
-
 start_xvfb 1024x768x24
 
-expect_quiet_exit "an unknown argument /x" 0 /x
-expect_quiet_exit "an unknown argument -s" 0 -s
+expect_quiet_exit "an unknown argument /x" /x
+expect_quiet_exit "an unknown argument -s" -s
 
 # A window of another program with the display's caption counts as a running instance.
 for caption in "MirenzaForm1" "Mirenza設定"; do
     open_caption_window "$caption"
-    expect_quiet_exit "/s beside \"$caption\"" 0 /s
-    expect_quiet_exit "/c beside \"$caption\"" 0 /c
-    expect_quiet_exit "no argument beside \"$caption\"" 0
+    expect_quiet_exit "/s beside \"$caption\"" /s
+    expect_quiet_exit "/c beside \"$caption\"" /c
+    expect_quiet_exit "no argument beside \"$caption\""
     close_caption_window "$caption"
 done
 
@@ -41,8 +26,8 @@ if id=$(wait_for_window MirenzaForm1); then
     geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
     check "the window covers the screen ($geometry)" \
         grep -q 'Position: 0,0.*Geometry: 1024x768' <<<"$geometry"
-    expect_quiet_exit "a second /s while the saver runs" 0 /s
-    expect_quiet_exit "/c while the saver runs" 0 /c
+    expect_quiet_exit "a second /s while the saver runs" /s
+    expect_quiet_exit "/c while the saver runs" /c
     check "the saver still runs" kill -0 "$saver"
     xdotool key --clearmodifiers q
     wait_for_exit "$saver" 5
@@ -59,7 +44,7 @@ dialog=$!
 E2E_PIDS+=($dialog)
 if id=$(wait_for_window "Mirenza設定"); then
     pass "/c opens the window \"Mirenza設定\""
-    expect_quiet_exit "/s while the settings dialog is open" 0 /s
+    expect_quiet_exit "/s while the settings dialog is open" /s
     xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
     xdotool key Escape
     wait_for_exit "$dialog" 5
@@ -86,8 +71,8 @@ for handle in "$CAPTION_WINDOW_ID" "$((CAPTION_WINDOW_ID))"; do
     wait "$preview" 2>/dev/null
 done
 kill "$CAPTION_WINDOW_PID"
-expect_quiet_exit "/p 0" 0 /p 0
-expect_quiet_exit "/p with a number that is no window" 0 /p 123456789
+expect_quiet_exit "/p 0" /p 0
+expect_quiet_exit "/p with a number that is no window" /p 123456789
 
 # Without any X display: one clear line, a non-zero status, no hang.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$MIRENZA" /s >"$E2E_TMP/out" 2>"$E2E_TMP/err"

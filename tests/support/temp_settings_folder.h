@@ -39,7 +39,7 @@ class TempSettingsFolder {
 protected:
     TempSettingsFolder() {
         std::string pattern =
-            (std::filesystem::path(testing::TempDir()) / "mirenza-test-XXXXXX").string();
+            (std::filesystem::path(::testing::TempDir()) / "mirenza-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "cannot create a temporary folder";
         }

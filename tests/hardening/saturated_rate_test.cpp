@@ -1,0 +1,103 @@
+// A stored rate far beyond 32 bits saturates when read; the display and the settings dialog
+// then take the saturated rate as any other rate out of their range.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "display/display_fixture.h"
+#include "hardening/hardening_settings.h"
+#include "platform/profile_file.h"
+#include "render/headless_runtime.h"
+#include "settings/settings_dialog_logic.h"
+#include "startup/program_texts.h"
+#include "support/temp_settings_folder.h"
+
+namespace mirenza {
+namespace {
+
+// Keeps what the checks below look at: the slider as shown, and how the dialog ended.
+class QuietDialogView : public SettingsDialogView {
+public:
+    float outerWidthTwips() const override { return 3480; }
+    float outerHeightTwips() const override { return 2700; }
+    void setTopTwips(float) override {}
+    void setLeftTwips(float) override {}
+    void showLabRitu(const std::string&) override {}
+    void showSliderValue(std::int16_t value) override { shownSliderValue = value; }
+    void closeDialog() override { closed = true; }
+    void reportSaveFailure(const std::string& message) override { failure = message; }
+
+    std::int16_t shownSliderValue = 0;
+    bool closed = false;
+    std::string failure;
+};
+
+struct SaturatedCase {
+    const char* name;
+    std::string stored;
+    std::int32_t rate;
+    std::int16_t sliderEnd;
+};
+
+void PrintTo(const SaturatedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaturatedRateTest : public ::testing::TestWithParam<SaturatedCase>,
+                          protected TempSettingsFolder {
+protected:
+    std::int32_t readRate() const {
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_);
+    }
+};
+
+TEST_P(SaturatedRateTest, TurnsTheSaucerOffAndOpensTheSliderAtItsNearerEnd) {
+    const SaturatedCase& c = GetParam();
+    const std::string file =
+        "[Velloran Saver]\r\n" + std::string(hardening::kKeyShiftJis) + "=" + c.stored + "\r\n";
+    writeBytes(iniPath_, file);
+    const std::int32_t rate = readRate();
+    ASSERT_EQ(rate, c.rate);
+
+    testing::DisplayRig rig(64, 48, Surface(480, 240, 0xFFFFFF), rate);
+    EXPECT_EQ(rig.display.appearRate(), 0);
+    for (int tick = 0; tick < 200; ++tick) {
+        rig.display.tick();
+        ASSERT_EQ(rig.display.saucer().catState, kOff) << "tick " << tick;
+        ASSERT_EQ(rig.display.saucer().catWidth, 0) << "tick " << tick;
+    }
+
+    QuietDialogView view;
+    SettingsDialogLogic dialog(view);
+    const HeadlessRuntime screen(1024, 768);
+    dialog.load(rate, iniPath_, screen);
+    EXPECT_EQ(dialog.sliderValue(), c.sliderEnd);
+    EXPECT_EQ(view.shownSliderValue, c.sliderEnd);
+    EXPECT_EQ(dialog.labRitu(), std::to_string(c.sliderEnd));
+    EXPECT_EQ(readBytes(iniPath_), file) << "nothing is written before OK";
+
+    dialog.ok();
+    EXPECT_TRUE(view.closed) << view.failure;
+    EXPECT_EQ(readRate(), c.sliderEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SaturatedRateTest,
+                         ::testing::Values(SaturatedCase{"FourteenNines", "99999999999999",
+                                                         std::numeric_limits<std::int32_t>::max(),
+                                                         SettingsDialogLogic::kSliderMaximum},
+                                           SaturatedCase{"MinusFourteenNines", "-99999999999999",
+                                                         std::numeric_limits<std::int32_t>::min(),
+                                                         SettingsDialogLogic::kSliderMinimum},
+                                           SaturatedCase{"MegabyteOfDigits",
+                                                         std::string(1 << 20, '7'),
+                                                         std::numeric_limits<std::int32_t>::max(),
+                                                         SettingsDialogLogic::kSliderMaximum}),
+                         [](const ::testing::TestParamInfo<SaturatedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace mirenza
