@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "display/advance_scroll.h"
 #include "display/init_saucer.h"
 #include "display/saucer_behaviour.h"
 #include "platform/checked_math.h"
@@ -113,22 +114,10 @@ void SaverDisplay::composeFrame(std::int32_t left, std::int32_t top, std::int32_
                                 std::int32_t height) {
     const std::int32_t w = screenWidthPx_;
     const std::int32_t h = screenHeightPx_;
-    backdrop_.scrollTick = checkedAdd(backdrop_.scrollTick, 1);
-    if (backdrop_.scrollTick == 1) {
-        backdrop_.scrollTick = 0;
-        backdrop_.scrollOffset = checkedAdd(backdrop_.scrollOffset, 1);
-    }
-    // After a screen width the view stands where the next phase begins, so changing phase
-    // there keeps the sky moving by one pixel and the view inside the phase surface.
-    if (backdrop_.scrollOffset >= w) {
-        backdrop_.scrollOffset = 0;
-        const std::int32_t phase = backdrop_.panoramaPhase;
-        if (phase >= 1 && phase <= 3) {
-            backdrop_.panoramaPhase = phase % 3 + 1;
-            bitBlt(picWork_, 0, 0, checkedMul(2, w), h,
-                   phaseSurface(backdrop_.panoramaPhase, backdrop_.showConstellations != 0), 0, 0,
-                   RasterOp::SrcCopy);
-        }
+    if (advanceScroll(backdrop_, w)) {
+        bitBlt(picWork_, 0, 0, checkedMul(2, w), h,
+               phaseSurface(backdrop_.panoramaPhase, backdrop_.showConstellations != 0), 0, 0,
+               RasterOp::SrcCopy);
     }
     bitBlt(picWork2_, 0, 0, w, h, picWork_, backdrop_.scrollOffset, 0, RasterOp::SrcCopy);
     // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.

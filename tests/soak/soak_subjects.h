@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "display/saver_display.h"
+#include "platform/random_source.h"
+#include "render/headless_runtime.h"
+#include "soak/soak_checks.h"
+#include "soak/state_only_display.h"
+
+namespace mirenza::soak {
+
+// The highest appearance rate the settings offer: the saucer comes most often.
+constexpr std::int32_t kAppearRate = 80;
+
+// A display the soak runs tick by tick.
+class SoakSubject {
+public:
+    virtual ~SoakSubject() = default;
+    // One tick. A broken rule that only this way of running can see comes back as a message.
+    virtual std::optional<std::string> tick() = 0;
+    // What the tick just run left behind.
+    virtual TickView view(std::int64_t tick) const = 0;
+};
+
+// Random numbers as the program draws them: the real source, reseeded every tick from a clock.
+// The clock stands still between ticks and moves on by the timer's 100 ms at each, so a run is
+// repeatable from its seed instead of depending on the machine's timing.
+class TickClockRandom {
+public:
+    explicit TickClockRandom(std::uint64_t seed)
+        : source_([this] { return static_cast<std::uint64_t>(ticks_) * 100'000'000U; }, seed) {}
+    // The clock refers to this object, so it stays where it was made.
+    TickClockRandom(const TickClockRandom&) = delete;
+    TickClockRandom& operator=(const TickClockRandom&) = delete;
+
+    void nextTick() { ++ticks_; }
+    std::int64_t ticks() const { return ticks_; }
+    RandomGenerator& source() { return source_; }
+
+private:
+    std::int64_t ticks_ = 0;
+    RandomSource source_;
+};
+
+// The real display with the real pictures, drawing every frame. A surface-free twin with its
+// own random source on the same seed and clock runs beside it: the two must agree after every
+// tick, which is what lets the state-only soak of large screens stand for the real display.
+class DrawnDisplay final : public SoakSubject, private FramePresenter {
+public:
+    DrawnDisplay(std::int32_t screenWidthPx, std::int32_t screenHeightPx, std::uint64_t seed);
+
+    std::optional<std::string> tick() override;
+    TickView view(std::int64_t tick) const override;
+
+private:
+    // Notes the catFrame each frame is drawn with, while the display is still inside its tick.
+    void presentFrame(const Surface& frame) override;
+
+    HeadlessRuntime runtime_;
+    TickClockRandom random_;
+    TickClockRandom twinRandom_;
+    SaverDisplay display_;
+    StateOnlyDisplay twin_;
+    std::int64_t framesThisTick_ = 0;
+    std::int32_t drawnFrame_ = -1;
+    bool foreignSurface_ = false;
+};
+
+// The display's state alone, for screens too large to draw a million frames of.
+class StateOnlySubject final : public SoakSubject {
+public:
+    StateOnlySubject(std::int32_t screenWidthPx, std::int32_t screenHeightPx, std::uint64_t seed)
+        : random_(seed), display_(screenWidthPx, screenHeightPx, kAppearRate, random_.source()) {}
+
+    std::optional<std::string> tick() override {
+        random_.nextTick();
+        drawnFrame_ = display_.tick();
+        return std::nullopt;
+    }
+    TickView view(std::int64_t tick) const override {
+        return TickView{tick, display_.backdrop(), display_.saucer(), drawnFrame_};
+    }
+
+private:
+    TickClockRandom random_;
+    StateOnlyDisplay display_;
+    std::int32_t drawnFrame_ = -1;
+};
+
+}  // namespace mirenza::soak
