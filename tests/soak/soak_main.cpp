@@ -5,13 +5,13 @@
 // --draw runs the real display with the real pictures, composing and presenting every frame;
 // without it only the state steps (the saucer and the scroll) run, which is what makes large
 // screens affordable. N comes from --ticks, else from MIRENZA_SOAK_TICKS, else 100000. The full
-// soak, from the top of the checkout after building the target mirenza_soak in build-soak:
+// soak, from the top of the checkout after scripts/test.sh has built it:
 //
-//   build-soak/tests/soak/mirenza_soak --size 640x480 --draw --ticks 1000000
-//   build-soak/tests/soak/mirenza_soak --size 1920x1080 --ticks 1000000
-//   build-soak/tests/soak/mirenza_soak --size 3840x2160 --ticks 1000000
+//   build/tests/soak/mirenza_soak --size 640x480 --draw --ticks 1000000
+//   build/tests/soak/mirenza_soak --size 1920x1080 --ticks 1000000
+//   build/tests/soak/mirenza_soak --size 3840x2160 --ticks 1000000
 //
-// or every size at once: MIRENZA_SOAK_TICKS=1000000 ctest --test-dir build-soak -R '^soak\.'
+// or every size at once: MIRENZA_SOAK_TICKS=1000000 ctest --test-dir build -R '^soak\.'
 #include <malloc.h>
 #include <sys/resource.h>
 

@@ -1,0 +1,39 @@
+// The full-screen window on a desktop of two monitors, on Qt's offscreen platform set up with a
+// larger screen to the right of the primary one.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+
+#include "display/form1_window.h"
+#include "platform/qt_runtime.h"
+#include "startup/mirenza_application.h"
+
+namespace mirenza {
+namespace {
+
+TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_EQ(primary->geometry(), QRect(0, 0, 1024, 768));
+
+    const char* const arguments[] = {"mirenza", "/s"};
+    QtRuntime runtime(2, arguments);
+    Form1Window window(runtime, runtime, runtime, 100);
+    window.showOverScreen();
+
+    EXPECT_EQ(window.screen(), primary);
+    EXPECT_EQ(window.geometry(), primary->geometry());
+    EXPECT_EQ(window.grab().size(), QSize(1024, 768)) << "the frame drawn for the primary screen";
+}
+
+}  // namespace
+}  // namespace mirenza
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRENZA_TWO_SCREENS_CONFIG);
+    ::testing::InitGoogleTest(&argc, argv);
+    mirenza::MirenzaApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
