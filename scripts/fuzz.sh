@@ -29,12 +29,12 @@ rm -f "$log"
 
 # The targets' private folders: on a RAM file system when there is one, as every save ends in
 # fsync, which would otherwise hold each run to the speed of the disk.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
-else
-    export TMPDIR="$dir/tmp"
-    mkdir -p "$TMPDIR"
-fi
+scratch_base="$dir/tmp"
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
+mkdir -p "$scratch_base"
+TMPDIR=$(mktemp -d "$scratch_base/mirenza-fuzz-run-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 failed=0
 for target in "${targets[@]}"; do

@@ -59,8 +59,13 @@ struct NameSpellings {
     std::string_view utf8;
 };
 
+// Blanks around a name do not count in the file, so they do not count in the name asked for
+// either; a name kept with them could never match a line nor be written as one.
 NameSpellings spellingsOf(std::string_view utf8) {
-    return {shiftJisSpelling(utf8), utf8};
+    const std::string_view name = skipBlanks(utf8);
+    const auto last = std::find_if_not(name.rbegin(), name.rend(), isBlank);
+    const std::string_view trimmed = name.substr(0, static_cast<std::size_t>(name.rend() - last));
+    return {shiftJisSpelling(trimmed), trimmed};
 }
 
 // The trail byte of a Shift_JIS double-byte character can be an ASCII letter; folding it
@@ -490,6 +495,11 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     const std::optional<std::string> encodedValue = shiftJisSpelling(value);
     if (!sectionSpellings.shiftJis || !keySpellings.shiftJis || !encodedValue) {
         return failed("the section, key or value has a character without a code page 932 form");
+    }
+    // Such a line would read as a section or a comment: the value could never be read back, and
+    // a section line would cut the keys after it off from their section.
+    if (keySpellings.shiftJis->starts_with('[') || keySpellings.shiftJis->starts_with(';')) {
+        return failed("the key starts with '[' or ';'");
     }
     LoadedFile file = loadFile(path);
     if (file.status == LoadedFile::Status::Failed) {

@@ -29,7 +29,8 @@ struct ProfileWriteResult {
 // Sets the value of `key` in `section`, creating the key, the section or the file as needed
 // and leaving every other byte of the file as it was. Section, key and value are written in
 // code page 932; any of them holding a line break or a character without a code page 932
-// form is refused, and so is a file without any write permission. The file is replaced
+// form is refused, so is a key starting with '[' or ';' (it would read as a section or a
+// comment), and so is a file without any write permission. The file is replaced
 // atomically: after a failure it is exactly as before.
 ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view value, const std::string& path);

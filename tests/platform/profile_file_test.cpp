@@ -85,13 +85,16 @@ struct ReadCase {
     const char* name;
     std::string_view file;
     std::int32_t expected;
+    std::string_view section = kSection;
+    std::string_view key = kKey;
 };
 
 class ProfileReadTest : public ProfileFileTest, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ProfileReadTest, ReadsIntegerOrDefault) {
     writeBytes(iniPath_, GetParam().file);
-    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), GetParam().expected);
+    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, iniPath_),
+              GetParam().expected);
 }
 
 const ReadCase kReadCases[] = {
@@ -140,6 +143,9 @@ const ReadCase kReadCases[] = {
      "\0\xFF[\r\n[Velloran Saver]\r\n\x81\r\n\xFF\0=1\r\n" KEY_SJIS "=42\0"
      "9\r\n"sv,
      42},
+    {"BlanksAroundNamesAskedForDoNotCount", "[Velloran Saver]\r\n" KEY_SJIS "=43\r\n", 43,
+     " \tVelloran Saver\t ", "\t " KEY_UTF8 " \t"},
+    {"BlankNamesMatchEmptyNames", "[ ]\r\n\t=44\r\n", 44, "\t", " "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, testing::ValuesIn(kReadCases),
@@ -164,6 +170,8 @@ struct WriteCase {
     const char* name;
     std::optional<std::string_view> before;  // nothing: no file yet
     std::string_view after;
+    std::string_view section = kSection;
+    std::string_view key = kKey;
 };
 
 class ProfileWriteTest : public ProfileFileTest, public testing::WithParamInterface<WriteCase> {};
@@ -172,11 +180,12 @@ TEST_P(ProfileWriteTest, WritesExactBytesAndReadsBack) {
     if (GetParam().before) {
         writeBytes(iniPath_, *GetParam().before);
     }
-    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "77", iniPath_);
+    const ProfileWriteResult result =
+        writePrivateProfileString(GetParam().section, GetParam().key, "77", iniPath_);
     EXPECT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
     EXPECT_EQ(readBytes(iniPath_), GetParam().after);
-    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), 77);
+    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, iniPath_), 77);
     EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
 }
 
@@ -215,6 +224,10 @@ const WriteCase kWriteCases[] = {
      BOM "[Velloran Saver]\r\n" KEY_SJIS "=77\r\n"},
     {"KeepsNulAndInvalidBytes", "\xFF\0\x81\r\n[Velloran Saver]\r\n" KEY_SJIS "=5\r\n\0"sv,
      "\xFF\0\x81\r\n[Velloran Saver]\r\n" KEY_SJIS "=77\r\n\0"sv},
+    {"BlanksAroundNamesAreNotWritten", "[Z]\r\n", "[Z]\r\n[Velloran Saver]\r\n" KEY_SJIS "=77\r\n",
+     " Velloran Saver\t", "\t" KEY_UTF8 " "},
+    {"BlanksAroundNamesFindTheExistingKey", "[Velloran Saver]\n" KEY_SJIS "=5\n",
+     "[Velloran Saver]\n" KEY_SJIS "=77\n", "Velloran Saver ", " " KEY_UTF8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, testing::ValuesIn(kWriteCases),
@@ -297,6 +310,9 @@ const FailureCase kFailureCases[] = {
      "Mirenza.ini", kKey, "6"},
     {"ValueWithLineBreak", prepareIniFile, "Mirenza.ini", kKey, "6\r\n[Other]"},
     {"KeyWithoutShiftJisForm", prepareIniFile, "Mirenza.ini", "\xF0\x9F\x98\x80", "6"},
+    // Lines starting so read as a section or a comment: the value could not be read back.
+    {"KeyStartingLikeSection", prepareIniFile, "Mirenza.ini", "[Other", "6"},
+    {"KeyStartingLikeCommentAfterBlanks", prepareIniFile, "Mirenza.ini", " \t;note", "6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedWriteTest, testing::ValuesIn(kFailureCases),
