@@ -41,7 +41,8 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     // As X window ids go, no id needs the top bit.
     const auto handle = static_cast<std::int32_t>(*hostWindow);
     const WindowRect host = windows_.windowRect(handle);
-    // The display keeps the size it was set up for; a host that changes its size keeps it too.
+    // The display is set up once, for the host's size at this moment; the surfaces are not made
+    // anew if the host changes its size later.
     if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
         return;
     }

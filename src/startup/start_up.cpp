@@ -21,7 +21,6 @@ StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program,
     const SettingsLocation settings = settingsLocation(
         program.programDirectory(), userConfigHome(program.environmentVariable("XDG_CONFIG_HOME"),
                                                    program.environmentVariable("HOME")));
-    outcome.settingsReadPath = settings.readPath;
     outcome.iniPath = settings.save.path;
     outcome.appearRate = getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate,
                                               settings.readPath);
@@ -35,9 +34,9 @@ StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program,
             modes.startPreview(outcome.hostWindowHandle);
             break;
         case Mode::FullScreen:
-            outcome.saverHostWindow =
-                saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW"));
-            modes.startFullScreen(outcome.appearRate, outcome.saverHostWindow);
+            modes.startFullScreen(
+                outcome.appearRate,
+                saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW")));
             break;
         case Mode::Settings:
             modes.startSettings(outcome.appearRate, settings.save);

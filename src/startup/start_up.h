@@ -24,13 +24,11 @@ public:
 
 struct StartUpOutcome {
     bool anotherInstanceRunning = false;
-    // Where the rate was read from, and where OK stores it.
-    std::string settingsReadPath;
+    // Where OK stores the rate.
     std::string iniPath;
     std::int32_t appearRate = 0;
     Mode mode = Mode::None;
     std::int32_t hostWindowHandle = 0;
-    std::optional<std::uint32_t> saverHostWindow;
 };
 
 // Refuses to run beside a running instance, reads the appearance rate, reads the mode and the
