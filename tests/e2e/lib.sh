@@ -164,3 +164,30 @@ expect_quiet_exit() { # expect_quiet_exit DESCRIPTION ARGS...
     check "$description: nothing on stderr" [ ! -s "$E2E_TMP/err" ]
     check "$description: shows no window ($maps mapped)" [ "$maps" -eq 0 ]
 }
+
+# The saver's window appears as a child of WINDOW within SECONDS (10 unless given).
+saver_inside() { # saver_inside WINDOW [SECONDS]
+    local tries=$((${2:-10} * 20))
+    for _ in $(seq "$tries"); do
+        xwininfo -id "$1" -children 2>/dev/null | grep -q '"MirenzaForm1"' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The pixel signature of every frame mirenza-render wrote into FOLDER, one "SIGNATURE TICK" per
+# line in FOLDER.signatures, so that a screenshot is matched in one look-up while the saver runs on.
+frame_signatures() { # frame_signatures FOLDER
+    local frame
+    for frame in "$1"/frame-*.png; do
+        echo "$(identify -format '%#' "$frame") $(basename "$frame" .png | cut -d- -f2)"
+    done >"$1.signatures"
+}
+
+# Prints the tick of the rendered frame that WINDOW (an id, or root) shows pixel for pixel.
+matching_tick() { # matching_tick WINDOW SIGNATURES
+    import -window "$1" "$E2E_TMP/shot.png" 2>/dev/null || return 1
+    local signature
+    signature=$(identify -format '%#' "$E2E_TMP/shot.png")
+    grep -m1 "^$signature " "$2" | cut -d' ' -f2 | grep .
+}

@@ -16,26 +16,7 @@ mkdir "$E2E_TMP/bin"
 cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
 "$MIRENZA_RENDER" --size 320x240 --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars" ||
     fail "mirenza-render draws the star sky"
-for frame in "$E2E_TMP/stars"/frame-*.png; do
-    echo "$(identify -format '%#' "$frame") $(basename "$frame" .png | cut -d- -f2)"
-done >"$E2E_TMP/stars.signatures"
-
-# Prints the tick of the rendered frame that the window shows pixel for pixel.
-window_matches() { # window_matches WINDOW
-    import -window "$1" "$E2E_TMP/window.png" 2>/dev/null || return 1
-    local signature
-    signature=$(identify -format '%#' "$E2E_TMP/window.png")
-    grep -m1 "^$signature " "$E2E_TMP/stars.signatures" | cut -d' ' -f2 | grep .
-}
-
-saver_inside() { # saver_inside WINDOW [SECONDS]
-    local tries=$((${2:-10} * 20))
-    for _ in $(seq "$tries"); do
-        xwininfo -id "$1" -children 2>/dev/null | grep -q '"MirenzaForm1"' && return 0
-        sleep 0.05
-    done
-    return 1
-}
+frame_signatures "$E2E_TMP/stars"
 
 no_saver_inside() { # no_saver_inside WINDOW
     ! saver_inside "$1" 1
@@ -68,10 +49,10 @@ locker_pid=$HOST_PID
 start_saver XSCREENSAVER_WINDOW="$locker" -- /s
 check "the saver draws inside the window XSCREENSAVER_WINDOW names" saver_inside "$locker"
 sleep 1
-tick=$(window_matches "$locker")
+tick=$(matching_tick "$locker" "$E2E_TMP/stars.signatures")
 check "the window shows the rendered 320x240 frame of a tick (${tick:-none})" [ -n "$tick" ]
 sleep 0.5
-later=$(window_matches "$locker")
+later=$(matching_tick "$locker" "$E2E_TMP/stars.signatures")
 check "the sky scrolls on (tick ${later:-none})" [ -n "$later" ] && [ "${later:-0}" -gt "${tick:-0}" ]
 check "no window of the saver is at the top level" no_saver_at_top_level
 

@@ -16,20 +16,12 @@ cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
 "$MIRENZA_RENDER" --size 1024x768 --click 1 --frames "$(seq -s, 1 "$FRAMES")" \
     --out "$E2E_TMP/constellations" || fail "mirenza-render draws the constellation sky"
 
-# The pixel signature of every rendered frame, one "SIGNATURE TICK" per line, so that a
-# screenshot is matched in one look-up while the saver runs on.
-for sky in stars constellations; do
-    for frame in "$E2E_TMP/$sky"/frame-*.png; do
-        echo "$(identify -format '%#' "$frame") $(basename "$frame" .png | cut -d- -f2)"
-    done >"$E2E_TMP/$sky.signatures"
-done
+frame_signatures "$E2E_TMP/stars"
+frame_signatures "$E2E_TMP/constellations"
 
 # Prints the tick of the rendered frame of SKY that the screen shows pixel for pixel.
 screen_matches() { # screen_matches SKY
-    import -window root "$E2E_TMP/screen.png"
-    local signature
-    signature=$(identify -format '%#' "$E2E_TMP/screen.png")
-    grep -m1 "^$signature " "$E2E_TMP/$1.signatures" | cut -d' ' -f2 | grep .
+    matching_tick root "$E2E_TMP/$1.signatures"
 }
 
 start_xvfb 1024x768x24

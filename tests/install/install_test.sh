@@ -194,14 +194,6 @@ EOF
         is_program "$PREFIX/bin/$(xpath 'string(/screensaver/@name)')"
 }
 
-saver_inside() { # saver_inside WINDOW: the saver's window appears as a child of WINDOW
-    for _ in $(seq 200); do
-        xwininfo -id "$1" -children 2>/dev/null | grep -q '"MirenzaForm1"' && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 check_xsecurelock() {
     local wrapper=$PREFIX/libexec/mirenza/saver_mirenza
     ln -s "$wrapper" "$E2E_TMP/saver_link"
