@@ -13,7 +13,7 @@
 
 #include "platform/pictures.h"
 #include "platform/random_source.h"
-#include "render/headless_runtime.h"
+#include "headless/headless_runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/x11_windows.h"
+#include "qt/x11_windows.h"
 
 namespace mirenza {
 

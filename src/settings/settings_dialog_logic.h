@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/runtime_services.h"
-#include "startup/settings_location.h"
+#include "settings/settings_location.h"
 
 namespace mirenza {
 

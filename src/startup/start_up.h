@@ -6,7 +6,7 @@
 
 #include "platform/runtime_services.h"
 #include "startup/command_line.h"
-#include "startup/settings_location.h"
+#include "settings/settings_location.h"
 
 namespace mirenza {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "display/form1_window.h"
-#include "platform/qt_pictures.h"
-#include "settings/form2_dialog.h"
+#include "qt/saver_window.h"
+#include "qt/program_icon.h"
+#include "qt/settings_dialog.h"
 #include "skygen/program_icon.h"
 
 namespace mirenza {
@@ -255,8 +255,8 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     NoScreen screen;
     NoCursor cursor;
     NoProcess process;
-    Form1Window display(screen, cursor, process, 0);
-    Form2Dialog settings;
+    SaverWindow display(screen, cursor, process, 0);
+    SettingsDialog settings;
     const struct {
         const char* name;
         const QWidget* window;

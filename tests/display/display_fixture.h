@@ -8,7 +8,7 @@
 #include "display/saver_display.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
-#include "render/headless_runtime.h"
+#include "headless/headless_runtime.h"
 
 namespace mirenza::testing {
 

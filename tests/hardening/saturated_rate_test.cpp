@@ -10,7 +10,7 @@
 #include "display/display_fixture.h"
 #include "hardening/hardening_settings.h"
 #include "platform/profile_file.h"
-#include "render/headless_runtime.h"
+#include "headless/headless_runtime.h"
 #include "settings/settings_dialog_logic.h"
 #include "startup/program_texts.h"
 #include "support/temp_settings_folder.h"

@@ -1,4 +1,4 @@
-#include "startup/mirenza_application.h"
+#include "qt/mirenza_application.h"
 
 #include <gtest/gtest.h>
 

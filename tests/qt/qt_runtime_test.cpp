@@ -1,4 +1,4 @@
-#include "platform/qt_runtime.h"
+#include "qt/qt_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/checked_math.h"
-#include "platform/x11_windows.h"
+#include "qt/x11_windows.h"
 
 namespace mirenza {
 namespace {

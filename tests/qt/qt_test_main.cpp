@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "startup/mirenza_application.h"
+#include "qt/mirenza_application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,7 +6,7 @@
 
 #include "display/saver_display.h"
 #include "platform/random_source.h"
-#include "render/headless_runtime.h"
+#include "headless/headless_runtime.h"
 #include "soak/soak_checks.h"
 #include "soak/state_only_display.h"
 

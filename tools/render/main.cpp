@@ -12,7 +12,7 @@
 #include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/run_time_error.h"
-#include "render/headless_runtime.h"
+#include "headless/headless_runtime.h"
 #include "render/render_options.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QtGlobal>
 
-#include "display/form1_window.h"
-#include "platform/qt_runtime.h"
-#include "startup/mirenza_application.h"
+#include "qt/saver_window.h"
+#include "qt/qt_runtime.h"
+#include "qt/mirenza_application.h"
 
 namespace mirenza {
 namespace {
@@ -20,7 +20,7 @@ TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
 
     const char* const arguments[] = {"mirenza", "/s"};
     QtRuntime runtime(2, arguments);
-    Form1Window window(runtime, runtime, runtime, 100);
+    SaverWindow window(runtime, runtime, runtime, 100);
     window.showOverScreen();
 
     EXPECT_EQ(window.screen(), primary);

@@ -1,16 +1,16 @@
-#include "preview/form3_window.h"
+#include "qt/preview_window.h"
 
 #include <QPainter>
 #include <QWindow>
 #include <cmath>
 
 #include "platform/pictures.h"
-#include "platform/qt_foreign_window.h"
+#include "qt/foreign_host.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
 
-Form3Window::Form3Window()
+PreviewWindow::PreviewWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput),
       picture_(loadPicture(Picture::Preview)),
@@ -26,15 +26,15 @@ Form3Window::Form3Window()
 
 // Our native window goes before Qt's stand-in for the host, which would delete it along with
 // itself, while the widget still knows it.
-Form3Window::~Form3Window() {
+PreviewWindow::~PreviewWindow() {
     destroy();
 }
 
-void Form3Window::attachTo(std::int32_t hostWindowHandle) {
+void PreviewWindow::attachTo(std::int32_t hostWindowHandle) {
     host_ = adoptIntoForeignWindow(*this, static_cast<std::uint32_t>(hostWindowHandle));
 }
 
-void Form3Window::showPreview(const PreviewGeometry& geometry) {
+void PreviewWindow::showPreview(const PreviewGeometry& geometry) {
     // The geometry is in device pixels, while Qt places widgets in its own units, which differ
     // from pixels under a scale factor. The window is rounded up so that it leaves no pixel of
     // the host uncovered; the picture itself gets its exact size. Being a child window, it sits
@@ -48,7 +48,7 @@ void Form3Window::showPreview(const PreviewGeometry& geometry) {
     show();
 }
 
-void Form3Window::paintEvent(QPaintEvent* /*event*/) {
+void PreviewWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // The picture can fall short of the window's last row or column by a fraction of a pixel.
     painter.fillRect(rect(), Qt::black);

@@ -1,4 +1,4 @@
-#include "settings/form2_dialog.h"
+#include "qt/settings_dialog.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -9,8 +9,8 @@
 #include <QSignalBlocker>
 
 #include "platform/checked_math.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_pictures.h"
+#include "qt/japanese_fonts.h"
+#include "qt/program_icon.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
@@ -65,7 +65,7 @@ QPushButton* addButton(QWidget* dialog, const char* name, const QString& text) {
 
 }  // namespace
 
-Form2Dialog::Form2Dialog()
+SettingsDialog::SettingsDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       preview_(loadPicture(Picture::Preview)),
@@ -149,13 +149,13 @@ Form2Dialog::Form2Dialog()
     connect(butCan, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form2Dialog::load(std::int32_t appearRate, const SaveTarget& iniPath,
+void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& iniPath,
                        const ScreenInfo& screen) {
     screen_ = screen.screenMetrics();
     logic_.load(appearRate, iniPath, screen);
 }
 
-void Form2Dialog::paintEvent(QPaintEvent* /*event*/) {
+void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // Unscaled: one picture pixel to one pixel of the screen, whatever the resolution.
@@ -163,44 +163,44 @@ void Form2Dialog::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(0, 0, previewImage_);
 }
 
-float Form2Dialog::twipsPerWindowPixelX() const {
+float SettingsDialog::twipsPerWindowPixelX() const {
     return screen_.twipsPerPixelX * static_cast<float>(devicePixelRatioF());
 }
 
-float Form2Dialog::twipsPerWindowPixelY() const {
+float SettingsDialog::twipsPerWindowPixelY() const {
     return screen_.twipsPerPixelY * static_cast<float>(devicePixelRatioF());
 }
 
-float Form2Dialog::outerWidthTwips() const {
+float SettingsDialog::outerWidthTwips() const {
     return static_cast<float>(frameGeometry().width()) * twipsPerWindowPixelX();
 }
 
-float Form2Dialog::outerHeightTwips() const {
+float SettingsDialog::outerHeightTwips() const {
     return static_cast<float>(frameGeometry().height()) * twipsPerWindowPixelY();
 }
 
-void Form2Dialog::setTopTwips(float top) {
+void SettingsDialog::setTopTwips(float top) {
     move(x(), pixelsFromTwips(top, twipsPerWindowPixelY()));
 }
 
-void Form2Dialog::setLeftTwips(float left) {
+void SettingsDialog::setLeftTwips(float left) {
     move(pixelsFromTwips(left, twipsPerWindowPixelX()), y());
 }
 
-void Form2Dialog::showLabRitu(const std::string& text) {
+void SettingsDialog::showLabRitu(const std::string& text) {
     labRitu_->setText(QString::fromStdString(text));
 }
 
-void Form2Dialog::showSliderValue(std::int16_t value) {
+void SettingsDialog::showSliderValue(std::int16_t value) {
     const QSignalBlocker quiet(hScr_);
     hScr_->setValue(value);
 }
 
-void Form2Dialog::closeDialog() {
+void SettingsDialog::closeDialog() {
     accept();
 }
 
-void Form2Dialog::reportSaveFailure(const std::string& message) {
+void SettingsDialog::reportSaveFailure(const std::string& message) {
     // Window-modal and not waited for: the dialog stays open underneath for another try.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Mirenza"),
                                 QString::fromStdString(message), QMessageBox::Ok, this);

@@ -15,12 +15,12 @@ namespace mirenza {
 
 // The preview window: a still picture living as a child inside a window of another program.
 // It neither takes input nor the keyboard focus; clicks fall through to the host.
-class Form3Window : public QWidget {
+class PreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    Form3Window();
-    ~Form3Window() override;
+    PreviewWindow();
+    ~PreviewWindow() override;
 
     // Becomes a child of the host's window, still hidden.
     void attachTo(std::int32_t hostWindowHandle);

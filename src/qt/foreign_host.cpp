@@ -1,4 +1,4 @@
-#include "platform/qt_foreign_window.h"
+#include "qt/foreign_host.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "platform/qt_pictures.h"
+#include "qt/program_icon.h"
 
 #include <QImage>
 

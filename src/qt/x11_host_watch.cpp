@@ -1,4 +1,4 @@
-#include "platform/x11_host_watch.h"
+#include "qt/x11_host_watch.h"
 
 #include <xcb/xproto.h>
 
@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <utility>
 
-#include "platform/x11_windows.h"
+#include "qt/x11_windows.h"
 
 namespace mirenza {
 

@@ -18,12 +18,12 @@ namespace mirenza {
 // The settings dialog window: the sky picture, the slider for the appearance rate, OK and
 // Cancel. Its behaviour lives in SettingsDialogLogic; this class builds the controls, hands the
 // clicks and the slider's changes on and shows what the logic decides.
-class Form2Dialog : public QDialog, private SettingsDialogView {
+class SettingsDialog : public QDialog, private SettingsDialogView {
     Q_OBJECT
 
 public:
     // The dialog as stored: the controls at their places, the slider at its minimum.
-    Form2Dialog();
+    SettingsDialog();
 
     // The load step: centres the dialog on the screen and sets the slider to the rate read at
     // start-up. OK stores into the target's file.

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt_runtime.h"
+#include "qt/qt_runtime.h"
 #include "platform/run_time_error.h"
-#include "platform/termination_signal.h"
-#include "platform/x11_windows.h"
-#include "startup/mirenza_application.h"
-#include "startup/qt_mode_entries.h"
+#include "qt/termination_signal.h"
+#include "qt/x11_windows.h"
+#include "qt/mirenza_application.h"
+#include "qt/qt_mode_entries.h"
 #include "startup/start_up.h"
 
 namespace {

@@ -18,11 +18,11 @@ namespace mirenza {
 // The full-screen window: borderless over the primary screen, cursor hidden; or, for a screen
 // locker, a child filling the locker's window. It only hands the timer, the click and the key
 // press to the display and shows the display's frame surface.
-class Form1Window : public QWidget, private TickTimer, private FramePresenter {
+class SaverWindow : public QWidget, private TickTimer, private FramePresenter {
     Q_OBJECT
 
 public:
-    Form1Window(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
+    SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
                 std::int32_t appearRate);
 
     // Sets the display up, covers the primary screen, takes the keyboard focus (without a
@@ -34,7 +34,7 @@ public:
     // keyboard.
     void showInHost(std::uint32_t hostWindow, int widthPx, int heightPx);
 
-    ~Form1Window() override;
+    ~SaverWindow() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,14 +1,14 @@
-#include "startup/qt_mode_entries.h"
+#include "qt/qt_mode_entries.h"
 
 #include <utility>
 
-#include "display/form1_window.h"
-#include "platform/qt_runtime.h"
-#include "platform/x11_host_watch.h"
-#include "platform/x11_windows.h"
-#include "preview/form3_window.h"
+#include "qt/saver_window.h"
+#include "qt/qt_runtime.h"
+#include "qt/x11_host_watch.h"
+#include "qt/x11_windows.h"
+#include "qt/preview_window.h"
 #include "preview/preview_geometry.h"
-#include "settings/form2_dialog.h"
+#include "qt/settings_dialog.h"
 
 namespace mirenza {
 
@@ -34,7 +34,7 @@ QtModeEntries::~QtModeEntries() = default;
 void QtModeEntries::startFullScreen(std::int32_t appearRate,
                                     std::optional<std::uint32_t> hostWindow) {
     if (!hostWindow) {
-        display_ = std::make_unique<Form1Window>(runtime_, runtime_, runtime_, appearRate);
+        display_ = std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, appearRate);
         display_->showOverScreen();
         return;
     }
@@ -52,13 +52,13 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
     screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
     hostScreen_ = std::make_unique<HostWindowScreen>(screen);
-    display_ = std::make_unique<Form1Window>(*hostScreen_, runtime_, runtime_, appearRate);
+    display_ = std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, appearRate);
     display_->showInHost(*hostWindow, width, height);
 }
 
 void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& iniPath) {
     runtime_.processPendingEvents();
-    settings_ = std::make_unique<Form2Dialog>();
+    settings_ = std::make_unique<SettingsDialog>();
     settings_->load(appearRate, iniPath, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
@@ -83,7 +83,7 @@ void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     if (!watched) {
         return;
     }
-    preview_ = std::make_unique<Form3Window>();
+    preview_ = std::make_unique<PreviewWindow>();
     preview_->attachTo(hostWindowHandle);
     preview_->showPreview(geometry);
 }

@@ -1,4 +1,4 @@
-#include "platform/termination_signal.h"
+#include "qt/termination_signal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "display/form1_window.h"
+#include "qt/saver_window.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "platform/pictures.h"
-#include "platform/qt_foreign_window.h"
-#include "platform/qt_pictures.h"
+#include "qt/foreign_host.h"
+#include "qt/program_icon.h"
 #include "startup/program_texts.h"
 
 namespace mirenza {
 
-Form1Window::Form1Window(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
+SaverWindow::SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
                          std::int32_t appearRate)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       display_(SaverServices{screen, cursor, process, random_, *this, *this},
@@ -33,7 +33,7 @@ Form1Window::Form1Window(const ScreenInfo& screen, CursorControl& cursor, Proces
     connect(&timer1_, &QTimer::timeout, this, [this] { display_.tick(); });
 }
 
-void Form1Window::showOverScreen() {
+void SaverWindow::showOverScreen() {
     display_.load();
     QScreen* screen = QGuiApplication::primaryScreen();
     setScreen(screen);
@@ -44,7 +44,7 @@ void Form1Window::showOverScreen() {
     display_.prepareBackdrop();
 }
 
-void Form1Window::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
+void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
     display_.load();
     host_ = adoptIntoForeignWindow(*this, hostWindow);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -59,15 +59,15 @@ void Form1Window::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx
 
 // Our native window goes before Qt's stand-in for a host, which would delete it along with
 // itself, while the widget still knows it.
-Form1Window::~Form1Window() {
+SaverWindow::~SaverWindow() {
     destroy();
 }
 
-void Form1Window::startTicking(int intervalMs) {
+void SaverWindow::startTicking(int intervalMs) {
     timer1_.start(intervalMs);
 }
 
-void Form1Window::presentFrame(const Surface& frame) {
+void SaverWindow::presentFrame(const Surface& frame) {
     if (frameImage_.isNull()) {
         // A view of the surface's own pixels: the surface never moves or changes size once the
         // display is set up, so the frame is never copied for Qt.
@@ -78,25 +78,25 @@ void Form1Window::presentFrame(const Surface& frame) {
     update();
 }
 
-void Form1Window::paintEvent(QPaintEvent* /*event*/) {
+void SaverWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), frameImage_);
 }
 
-void Form1Window::keyPressEvent(QKeyEvent* /*event*/) {
+void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {
     display_.keyDown();
 }
 
 // A click is a left-button press and release on the window; other buttons and moves do nothing.
 // The second press of a double click is not a click of its own, so a double click swaps the sky
 // once.
-void Form1Window::mousePressEvent(QMouseEvent* event) {
+void SaverWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftButtonDown_ = true;
     }
 }
 
-void Form1Window::mouseReleaseEvent(QMouseEvent* event) {
+void SaverWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && leftButtonDown_) {
         leftButtonDown_ = false;
         if (rect().contains(event->position().toPoint())) {
@@ -105,6 +105,6 @@ void Form1Window::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void Form1Window::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
+void SaverWindow::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 }  // namespace mirenza

@@ -1,4 +1,4 @@
-#include "platform/qt_fonts.h"
+#include "qt/japanese_fonts.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "settings/form2_dialog.h"
+#include "qt/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ protected:
     void open() {
         const std::int32_t rate =
             getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_);
-        dialog_ = std::make_unique<Form2Dialog>();
+        dialog_ = std::make_unique<SettingsDialog>();
         dialog_->load(rate, iniPath_, screen_);
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -119,7 +119,7 @@ protected:
     }
 
     FixedScreen screen_;
-    std::unique_ptr<Form2Dialog> dialog_;
+    std::unique_ptr<SettingsDialog> dialog_;
 };
 
 // ---- The window and its controls ---------------------------------------------------------
@@ -189,7 +189,7 @@ TEST_F(Form2DialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
 }
 
 TEST_F(Form2DialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
-    Form2Dialog stored;
+    SettingsDialog stored;
     const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("HScr"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);
@@ -404,7 +404,7 @@ TEST_F(Form2DialogTest, OkChangesOnlyTheValueInAHandWrittenFile) {
 
 struct CloseCase {
     const char* name;
-    void (*close)(Form2Dialog& dialog);
+    void (*close)(SettingsDialog& dialog);
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
@@ -428,12 +428,12 @@ TEST_P(Form2DialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, Form2DialogCloseTest,
     testing::Values(CloseCase{"Cancel",
-                              [](Form2Dialog& dialog) {
+                              [](SettingsDialog& dialog) {
                                   click(dialog.findChild<QPushButton*>(QStringLiteral("butCan")));
                               }},
-                    CloseCase{"CloseWindow", [](Form2Dialog& dialog) { dialog.close(); }},
+                    CloseCase{"CloseWindow", [](SettingsDialog& dialog) { dialog.close(); }},
                     CloseCase{"EscapeKey",
-                              [](Form2Dialog& dialog) {
+                              [](SettingsDialog& dialog) {
                                   pressKey(dialog.focusWidget(), Qt::Key_Escape);
                               }}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });

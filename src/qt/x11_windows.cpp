@@ -1,4 +1,4 @@
-#include "platform/x11_windows.h"
+#include "qt/x11_windows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "startup/settings_location.h"
+#include "settings/settings_location.h"
 
 #include <gtest/gtest.h>
 

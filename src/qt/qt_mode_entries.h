@@ -7,9 +7,9 @@
 
 namespace mirenza {
 
-class Form1Window;
-class Form2Dialog;
-class Form3Window;
+class SaverWindow;
+class SettingsDialog;
+class PreviewWindow;
 class QtRuntime;
 class X11HostWatch;
 class X11Windows;
@@ -39,9 +39,9 @@ private:
     std::unique_ptr<X11HostWatch> hostWatch_;
     // The host's window, standing in for the screen when the display is drawn inside it.
     std::unique_ptr<ScreenInfo> hostScreen_;
-    std::unique_ptr<Form1Window> display_;
-    std::unique_ptr<Form2Dialog> settings_;
-    std::unique_ptr<Form3Window> preview_;
+    std::unique_ptr<SaverWindow> display_;
+    std::unique_ptr<SettingsDialog> settings_;
+    std::unique_ptr<PreviewWindow> preview_;
 };
 
 }  // namespace mirenza
