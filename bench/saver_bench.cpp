@@ -69,13 +69,13 @@ void tick(benchmark::State& state, ScreenSize size) {
     SaverDisplay display(runtime.services(random), realPictures(), 80);
     display.load();
     display.prepareBackdrop();
-    while (display.saucer().catState != kRoaming) {
+    while (display.saucer().phase != SaucerPhase::Roaming) {
         display.tick();
     }
     const std::int64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         display.tick();
-        benchmark::DoNotOptimize(display.picBack().data());
+        benchmark::DoNotOptimize(display.frame().data());
         benchmark::ClobberMemory();
     }
     state.counters["allocations_per_tick"] =
@@ -105,8 +105,8 @@ void twoFrameCopies(benchmark::State& state, ScreenSize size) {
     Surface composed(size.width, size.height);
     Surface shown(size.width, size.height);
     for (auto _ : state) {
-        bitBlt(composed, 0, 0, size.width, size.height, phase, 1, 0, RasterOp::SrcCopy);
-        bitBlt(shown, 0, 0, size.width, size.height, composed, 0, 0, RasterOp::SrcCopy);
+        bitBlt(composed, {0, 0, size.width, size.height}, phase, {1, 0}, RasterOp::SrcCopy);
+        bitBlt(shown, {0, 0, size.width, size.height}, composed, {0, 0}, RasterOp::SrcCopy);
         benchmark::DoNotOptimize(shown.data());
         benchmark::ClobberMemory();
     }

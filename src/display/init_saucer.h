@@ -6,11 +6,11 @@
 
 namespace mirenza {
 
-// Puts the saucer at its start point (half the screen width, a third of the height) with no
-// size, and turns the appearance rate (1 to 80) into the threshold the hidden state compares
-// with a random number every tick (0 to 16), replacing appearRate in place. A rate of 0, or
-// one outside 0..80, switches the saucer off and leaves appearRate at 0.
-void initSaucer(SaucerState& saucer, std::int32_t screenWidthPx, std::int32_t screenHeightPx,
-                std::int32_t& appearRate);
+// Puts the saucer at its start point (half the screen width, a third of the height), hidden at
+// size 5, and returns the threshold that the hidden saucer compares a random number with every
+// tick (0 to 16 for a rate of 1 to 80). A rate that keeps the saucer away switches it off, with
+// no size, and gives the threshold 0.
+std::int32_t initSaucer(SaucerState& saucer, std::int32_t screenWidth, std::int32_t screenHeight,
+                        std::int32_t appearRate);
 
 }  // namespace mirenza

@@ -19,16 +19,16 @@ struct Signs {
 // move; otherwise the random number that already decided the state picks one of four bands.
 // Past the top or the left edge the roaming and the hidden saucer turn differently; hidden is
 // the state the tick began in, since that same number may just have changed it.
-Signs directionFor(const SaucerState& saucer, bool hidden, std::int32_t screenWidthPx,
-                   std::int32_t screenHeightPx, std::int32_t band) {
-    if (saucer.catY > checkedSub(screenHeightPx, kEdgeMargin) ||
-        saucer.catX > checkedSub(screenWidthPx, kEdgeMargin)) {
+Signs directionFor(const SaucerState& saucer, bool hidden, std::int32_t screenWidth,
+                   std::int32_t screenHeight, std::int32_t band) {
+    if (saucer.y > checkedSub(screenHeight, kEdgeMargin) ||
+        saucer.x > checkedSub(screenWidth, kEdgeMargin)) {
         return {true, true};
     }
-    if (saucer.catY < 0) {
+    if (saucer.y < 0) {
         return {!hidden, false};
     }
-    if (saucer.catX < 0) {
+    if (saucer.x < 0) {
         return {false, !hidden};
     }
     if (band > 750) {
@@ -44,65 +44,65 @@ Signs directionFor(const SaucerState& saucer, bool hidden, std::int32_t screenWi
 }
 
 void move(SaucerState& saucer, bool hidden, std::int32_t dx, std::int32_t dy,
-          std::int32_t screenWidthPx, std::int32_t screenHeightPx, std::int32_t band) {
-    const Signs signs = directionFor(saucer, hidden, screenWidthPx, screenHeightPx, band);
+          std::int32_t screenWidth, std::int32_t screenHeight, std::int32_t band) {
+    const Signs signs = directionFor(saucer, hidden, screenWidth, screenHeight, band);
     if (signs.negateX) {
         dx = checkedNeg(dx);
     }
     if (signs.negateY) {
         dy = checkedNeg(dy);
     }
-    saucer.catX = checkedAdd(saucer.catX, dx);
-    saucer.catY = checkedAdd(saucer.catY, dy);
+    saucer.x = checkedAdd(saucer.x, dx);
+    saucer.y = checkedAdd(saucer.y, dy);
 }
 
 void resize(SaucerState& saucer, std::int32_t step) {
-    saucer.catHeight = checkedAdd(saucer.catHeight, step);
-    saucer.catWidth = checkedAdd(saucer.catWidth, step);
+    saucer.height = checkedAdd(saucer.height, step);
+    saucer.width = checkedAdd(saucer.width, step);
 }
 
 }  // namespace
 
-void stepSaucer(SaucerState& saucer, std::int32_t appearThreshold, std::int32_t screenWidthPx,
-                std::int32_t screenHeightPx, RandomGenerator& random) {
+void stepSaucer(SaucerState& saucer, std::int32_t appearThreshold, std::int32_t screenWidth,
+                std::int32_t screenHeight, RandomGenerator& random) {
     random.reseedFromClock();
-    if (saucer.catFrame > 3) {
-        saucer.catFrame = 0;
+    if (saucer.frame > 3) {
+        saucer.frame = 0;
     }
-    switch (saucer.catState) {
-        case kGrowing:
+    switch (saucer.phase) {
+        case SaucerPhase::Growing:
             resize(saucer, kSizeStep);
-            if (saucer.catHeight >= kFullSize) {
-                saucer.catState = kRoaming;
+            if (saucer.height >= kFullSize) {
+                saucer.phase = SaucerPhase::Roaming;
             }
             break;
-        case kRoaming: {
+        case SaucerPhase::Roaming: {
             const std::int32_t dx = randomUpTo(random, 50);
             const std::int32_t dy = randomUpTo(random, 50);
             const std::int32_t r = randomUpTo(random, 1000);
             if (r <= 5) {
-                saucer.catState = kShrinking;
+                saucer.phase = SaucerPhase::Shrinking;
             }
             // Large sideways draws stand still, so the roaming saucer moves mostly up and down.
             if (dx < 30) {
-                move(saucer, false, dx, dy, screenWidthPx, screenHeightPx, r);
+                move(saucer, false, dx, dy, screenWidth, screenHeight, r);
             }
             break;
         }
-        case kShrinking:
+        case SaucerPhase::Shrinking:
             resize(saucer, -kSizeStep);
-            if (saucer.catHeight <= 0) {
-                saucer.catState = kHidden;
+            if (saucer.height <= 0) {
+                saucer.phase = SaucerPhase::Hidden;
             }
             break;
-        case kHidden: {
+        case SaucerPhase::Hidden: {
             const std::int32_t dx = randomUpTo(random, 5);
             const std::int32_t dy = randomUpTo(random, 5);
             const std::int32_t h = randomUpTo(random, 1000);
             if (h <= appearThreshold) {
-                saucer.catState = kGrowing;
+                saucer.phase = SaucerPhase::Growing;
             }
-            move(saucer, true, dx, dy, screenWidthPx, screenHeightPx, h);
+            move(saucer, true, dx, dy, screenWidth, screenHeight, h);
             break;
         }
         default:  // off, or a value nothing produces

@@ -4,24 +4,26 @@
 
 namespace mirenza {
 
-// What the saucer is doing; kept in SaucerState::catState as a plain 32-bit value.
-enum CatState : std::int32_t {
-    kGrowing = 1,
-    kRoaming = 2,
-    kShrinking = 3,
-    kHidden = 4,
-    kOff = 5,
+// What the saucer is doing. Hidden, it drifts about unseen until a random draw lets it grow;
+// it then roams until another draw makes it shrink back into hiding. Off is for a rate that
+// keeps it away for good.
+enum class SaucerPhase : std::int32_t {
+    Off,
+    Hidden,
+    Growing,
+    Roaming,
+    Shrinking,
 };
 
 struct SaucerState {
     // Top-left corner of the saucer's drawing rectangle, in screen pixels.
-    std::int32_t catX = 0, catY = 0;
-    // Drawn size in pixels; width and height are always equal, from -5 to 125.
-    std::int32_t catWidth = 0, catHeight = 0;
-    // Sprite frame, 0 to 3.
-    std::int32_t catFrame = 0;
-    // One of CatState: 1 growing, 2 roaming, 3 shrinking, 4 hidden, 5 off.
-    std::int32_t catState = 0;
+    std::int32_t x = 0, y = 0;
+    // Drawn size in pixels; width and height are always equal, from -5 to 125. A negative size
+    // draws the saucer mirrored, up and left of the corner.
+    std::int32_t width = 0, height = 0;
+    // Sprite frame, 0 to 3: which colours the lights show.
+    std::int32_t frame = 0;
+    SaucerPhase phase = SaucerPhase::Off;
 };
 
 }  // namespace mirenza

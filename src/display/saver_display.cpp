@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "display/advance_scroll.h"
-#include "display/init_saucer.h"
-#include "display/saucer_behaviour.h"
 #include "platform/checked_math.h"
 
 namespace mirenza {
@@ -15,8 +12,8 @@ constexpr int kTickIntervalMs = 100;
 constexpr std::int32_t kCellSize = 120;
 constexpr std::int32_t kPanoramaHeight = 768;
 
-// One stretch of a panorama into a phase surface. Destination columns are in screen widths,
-// source columns in panorama pixels; every stretch covers the full height.
+// One stretch of a panorama into a phase. Destination columns are in screen widths, source
+// columns in panorama pixels; every stretch covers the full height.
 struct PhaseStretch {
     int phaseIndex;
     std::int32_t dstLeftScreens;
@@ -39,69 +36,66 @@ SaverDisplay::SaverDisplay(const SaverServices& services, SaverPictures pictures
                            std::int32_t appearRate)
     : services_(services),
       appearRate_(appearRate),
-      picHosi_(std::move(pictures.starSky)),
-      picSeiza_(std::move(pictures.constellationSky)),
-      pic_(std::move(pictures.saucerSheet)) {}
+      starSky_(std::move(pictures.starSky)),
+      constellationSky_(std::move(pictures.constellationSky)),
+      saucerSheet_(std::move(pictures.saucerSheet)) {}
 
 void SaverDisplay::load() {
     const ScreenMetrics metrics = services_.screen.screenMetrics();
-    screenWidthPx_ = roundToLong(checkedDivide(metrics.widthTwips, metrics.twipsPerPixelX));
-    screenHeightPx_ = roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY));
+    const std::int32_t w = roundToLong(checkedDivide(metrics.widthTwips, metrics.twipsPerPixelX));
+    const std::int32_t h = roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY));
     services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);
 
-    const std::int32_t w = screenWidthPx_;
-    const std::int32_t h = screenHeightPx_;
-    picBack_.resize(w, h);
-    picWork2_.resize(w, h);
-    for (auto* phases : {&picWorkHosi_, &picWorkSeiza_}) {
+    frame_.resize(w, h);
+    nextFrame_.resize(w, h);
+    for (auto* phases : {&starSkyPhases_, &constellationSkyPhases_}) {
         for (Surface& phase : *phases) {
             phase.resize(checkedMul(2, w), h);
         }
     }
-    picWork_.resize(checkedMul(2, w), h);
+    strip_.resize(checkedMul(2, w), h);
 
-    initSaucer(saucer_, w, h, appearRate_);
+    state_ = DisplayState(w, h, appearRate_);
 }
 
 void SaverDisplay::prepareBackdrop() {
-    const std::int32_t w = screenWidthPx_;
-    const std::int32_t h = screenHeightPx_;
-    for (auto [phases, panorama] :
-         {std::pair{&picWorkHosi_, &picHosi_}, std::pair{&picWorkSeiza_, &picSeiza_}}) {
+    const std::int32_t w = width();
+    const std::int32_t h = height();
+    for (auto [phases, panorama] : {std::pair{&starSkyPhases_, &starSky_},
+                                    std::pair{&constellationSkyPhases_, &constellationSky_}}) {
         for (const PhaseStretch& s : kPhaseStretches) {
             // OR keeps one-pixel stars alive where a smaller screen squeezes the sky.
-            stretchBlt((*phases)[s.phaseIndex], checkedMul(s.dstLeftScreens, w), 0,
-                       checkedMul(s.dstWidthScreens, w), h, *panorama, s.srcLeft, 0, s.srcWidth,
-                       kPanoramaHeight, RasterOp::SrcCopy, StretchMode::OrScans);
+            stretchBlt((*phases)[s.phaseIndex],
+                       {checkedMul(s.dstLeftScreens, w), 0, checkedMul(s.dstWidthScreens, w), h},
+                       *panorama, {s.srcLeft, 0, s.srcWidth, kPanoramaHeight}, RasterOp::SrcCopy,
+                       StretchMode::OrScans);
         }
     }
     // The panoramas are never read again.
-    picHosi_ = Surface(0, 0);
-    picSeiza_ = Surface(0, 0);
+    starSky_ = Surface(0, 0);
+    constellationSky_ = Surface(0, 0);
 
-    backdrop_.panoramaPhase = 1;
-    backdrop_.showConstellations = 0;
-    bitBlt(picWork_, 0, 0, checkedMul(2, w), h, picWorkHosi_[0], 0, 0, RasterOp::SrcCopy);
-    bitBlt(picWork2_, 0, 0, w, h, picWork_, 0, 0, RasterOp::SrcCopy);
+    bitBlt(strip_, {0, 0, checkedMul(2, w), h}, starSkyPhases_[0], {0, 0}, RasterOp::SrcCopy);
+    bitBlt(nextFrame_, {0, 0, w, h}, strip_, {0, 0}, RasterOp::SrcCopy);
     presentFrame();
 }
 
 void SaverDisplay::tick() {
-    stepSaucer(saucer_, appearRate_, screenWidthPx_, screenHeightPx_, services_.random);
-    composeFrame(saucer_.catX, saucer_.catY, saucer_.catFrame, kCellSize, kCellSize,
-                 saucer_.catWidth, saucer_.catHeight);
-    saucer_.catFrame = checkedAdd(saucer_.catFrame, 1);
+    if (state_.tick(services_.random)) {
+        bitBlt(strip_, {0, 0, checkedMul(2, width()), height()},
+               phaseSurface(backdrop().panoramaPhase, backdrop().showConstellations), {0, 0},
+               RasterOp::SrcCopy);
+    }
+    const SaucerState& saucer = state_.saucer();
+    composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
 }
 
 void SaverDisplay::click() {
-    const bool toConstellations = backdrop_.showConstellations != -1;
-    const std::int32_t phase = backdrop_.panoramaPhase;
-    if (phase >= 1 && phase <= 3) {
-        bitBlt(picWork_, 0, 0, checkedMul(2, screenWidthPx_), screenHeightPx_,
-               phaseSurface(phase, toConstellations), 0, 0, RasterOp::SrcCopy);
-    }
-    backdrop_.showConstellations = toConstellations ? -1 : 0;
+    state_.swapSky();
+    bitBlt(strip_, {0, 0, checkedMul(2, width()), height()},
+           phaseSurface(backdrop().panoramaPhase, backdrop().showConstellations), {0, 0},
+           RasterOp::SrcCopy);
 }
 
 void SaverDisplay::keyDown() {
@@ -109,32 +103,25 @@ void SaverDisplay::keyDown() {
     services_.process.endProcess(0);
 }
 
-void SaverDisplay::composeFrame(std::int32_t left, std::int32_t top, std::int32_t frame,
-                                std::int32_t cellWidth, std::int32_t maskTop, std::int32_t width,
-                                std::int32_t height) {
-    const std::int32_t w = screenWidthPx_;
-    const std::int32_t h = screenHeightPx_;
-    if (advanceScroll(backdrop_, w)) {
-        bitBlt(picWork_, 0, 0, checkedMul(2, w), h,
-               phaseSurface(backdrop_.panoramaPhase, backdrop_.showConstellations != 0), 0, 0,
-               RasterOp::SrcCopy);
-    }
-    bitBlt(picWork2_, 0, 0, w, h, picWork_, backdrop_.scrollOffset, 0, RasterOp::SrcCopy);
+void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
+    bitBlt(nextFrame_, {0, 0, width(), height()}, strip_, {backdrop().scrollOffset, 0},
+           RasterOp::SrcCopy);
     // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.
-    stretchBlt(picWork2_, left, top, width, height, pic_, checkedMul(frame, cellWidth), maskTop,
-               kCellSize, kCellSize, RasterOp::SrcErase);
-    stretchBlt(picWork2_, left, top, width, height, pic_, checkedMul(frame, cellWidth), 0,
-               kCellSize, kCellSize, RasterOp::SrcInvert);
+    const std::int32_t cellLeft = checkedMul(spriteFrame, kCellSize);
+    stretchBlt(nextFrame_, saucer, saucerSheet_, {cellLeft, kCellSize, kCellSize, kCellSize},
+               RasterOp::SrcErase);
+    stretchBlt(nextFrame_, saucer, saucerSheet_, {cellLeft, 0, kCellSize, kCellSize},
+               RasterOp::SrcInvert);
     presentFrame();
 }
 
 void SaverDisplay::presentFrame() {
-    bitBlt(picBack_, 0, 0, screenWidthPx_, screenHeightPx_, picWork2_, 0, 0, RasterOp::SrcCopy);
-    services_.presenter.presentFrame(picBack_);
+    bitBlt(frame_, {0, 0, width(), height()}, nextFrame_, {0, 0}, RasterOp::SrcCopy);
+    services_.presenter.presentFrame(frame_);
 }
 
 const Surface& SaverDisplay::phaseSurface(std::int32_t phase, bool constellations) const {
-    const auto& phases = constellations ? picWorkSeiza_ : picWorkHosi_;
+    const auto& phases = constellations ? constellationSkyPhases_ : starSkyPhases_;
     return phases[static_cast<std::size_t>(phase - 1)];
 }
 

@@ -306,8 +306,9 @@ void Surface::clear(std::uint32_t colour) {
     std::fill(pixels_.begin(), pixels_.end(), colour & kColourBits);
 }
 
-void bitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-            const Surface& src, std::int32_t sx, std::int32_t sy, RasterOp op) {
+void bitBlt(Surface& dst, const Rect& to, const Surface& src, Point from, RasterOp op) {
+    const std::int32_t x = to.left, y = to.top, w = to.width, h = to.height;
+    const std::int32_t sx = from.x, sy = from.y;
     withRasterOp(op, [&](auto opConstant) {
         constexpr RasterOp Op = decltype(opConstant)::value;
         if (w <= 0 || h <= 0) {
@@ -344,9 +345,10 @@ void bitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::i
     });
 }
 
-void stretchBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-                const Surface& src, std::int32_t sx, std::int32_t sy, std::int32_t sw,
-                std::int32_t sh, RasterOp op, StretchMode mode) {
+void stretchBlt(Surface& dst, const Rect& to, const Surface& src, const Rect& from, RasterOp op,
+                StretchMode mode) {
+    const std::int32_t x = to.left, y = to.top, w = to.width, h = to.height;
+    const std::int32_t sx = from.left, sy = from.top, sw = from.width, sh = from.height;
     withRasterOp(op, [&](auto opConstant) {
         withStretchMode(mode, [&](auto modeConstant) {
             if (w == 0 || h == 0 || sw == 0 || sh == 0) {

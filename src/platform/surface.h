@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace mirenza {
 
 // An off-screen picture the program draws into. Pixels are 0x00RRGGBB, row-major, one row
@@ -60,26 +62,23 @@ enum class StretchMode {
 // dst and has source pixels inside src; everything else in dst is left untouched. Any int32
 // arguments are safe. An unknown raster operation or stretch mode is a RunTimeError.
 //
-// Copies the w x h rectangle at (sx, sy) in src to (x, y) in dst, one pixel to one pixel; a zero
-// or negative extent draws nothing.
-// dst and src may be the same surface; overlapping rectangles then copy as if the source had
-// been read before any pixel was written.
-void bitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-            const Surface& src, std::int32_t sx, std::int32_t sy, RasterOp op);
+// Copies the rectangle `to` of dst from the same-sized rectangle at `from` in src, one pixel to
+// one pixel; a zero or negative extent draws nothing. dst and src may be the same surface;
+// overlapping rectangles then copy as if the source had been read before any pixel was written.
+void bitBlt(Surface& dst, const Rect& to, const Surface& src, Point from, RasterOp op);
 
-// Stretches the sw x sh rectangle at (sx, sy) onto the w x h rectangle at (x, y). A negative
-// extent on either side makes that rectangle run from the given corner towards lower
-// coordinates (w = -5 covers the five columns left of x, starting at x - 1), so opposite signs
-// on the two sides mirror along that axis. A zero extent draws nothing.
+// Stretches the rectangle `from` of src onto the rectangle `to` of dst. A negative extent on
+// either side makes that rectangle run from the given corner towards lower coordinates (a width
+// of -5 covers the five columns left of `left`, starting at left - 1), so opposite signs on the
+// two sides mirror along that axis. A zero extent draws nothing.
 //
 // Destination column i (0-based, before mirroring) takes the source columns
-// floor(i*|sw|/|w|) up to but excluding floor((i+1)*|sw|/|w|), or the single first one when that
-// range is empty; rows likewise. Consecutive pieces of one long picture, each stretched with
-// this mapping at the same scale, therefore line up pixel for pixel. Several source pixels are
-// merged according to mode. When dst and src are the same surface and the rectangles overlap,
-// the result depends on the drawing order.
-void stretchBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-                const Surface& src, std::int32_t sx, std::int32_t sy, std::int32_t sw,
-                std::int32_t sh, RasterOp op, StretchMode mode = StretchMode::AndScans);
+// floor(i*|from.width|/|to.width|) up to but excluding floor((i+1)*|from.width|/|to.width|), or
+// the single first one when that range is empty; rows likewise. Consecutive pieces of one long
+// picture, each stretched with this mapping at the same scale, therefore line up pixel for
+// pixel. Several source pixels are merged according to mode. When dst and src are the same
+// surface and the rectangles overlap, the result depends on the drawing order.
+void stretchBlt(Surface& dst, const Rect& to, const Surface& src, const Rect& from, RasterOp op,
+                StretchMode mode = StretchMode::AndScans);
 
 }  // namespace mirenza

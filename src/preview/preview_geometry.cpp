@@ -9,9 +9,8 @@ namespace mirenza {
 
 namespace {
 
-std::int32_t sideInTwips(std::int32_t low, std::int32_t high, float twipsPerPixel) {
-    const double product =
-        static_cast<double>(twipsPerPixel) * static_cast<double>(checkedSub(high, low));
+std::int32_t sideInTwips(std::int32_t pixels, float twipsPerPixel) {
+    const double product = static_cast<double>(twipsPerPixel) * static_cast<double>(pixels);
     if (!std::isfinite(product)) {
         raiseFloatingPointFault();
     }
@@ -26,15 +25,14 @@ float twipsToPixels(std::int32_t twips, float twipsPerPixel) {
 
 }  // namespace
 
-PreviewGeometry previewGeometry(const WindowRect& host, float twipsPerPixelX,
-                                float twipsPerPixelY) {
+PreviewGeometry previewGeometry(const Rect& host, float twipsPerPixelX, float twipsPerPixelY) {
     PreviewGeometry geometry;
-    geometry.previewWidth = sideInTwips(host.left, host.right, twipsPerPixelX);
-    geometry.previewHeight = sideInTwips(host.top, host.bottom, twipsPerPixelY);
-    geometry.prevWidth = twipsToPixels(geometry.previewWidth, twipsPerPixelX);
-    geometry.prevHeight = twipsToPixels(geometry.previewHeight, twipsPerPixelY);
-    geometry.windowWidthPx = roundToLong(geometry.prevWidth);
-    geometry.windowHeightPx = roundToLong(geometry.prevHeight);
+    geometry.windowWidthTwips = sideInTwips(host.width, twipsPerPixelX);
+    geometry.windowHeightTwips = sideInTwips(host.height, twipsPerPixelY);
+    geometry.pictureWidth = twipsToPixels(geometry.windowWidthTwips, twipsPerPixelX);
+    geometry.pictureHeight = twipsToPixels(geometry.windowHeightTwips, twipsPerPixelY);
+    geometry.windowWidthPx = roundToLong(geometry.pictureWidth);
+    geometry.windowHeightPx = roundToLong(geometry.pictureHeight);
     return geometry;
 }
 

@@ -13,6 +13,7 @@
 #include "qt/x11_windows.h"
 #include "qt/mirenza_application.h"
 #include "qt/qt_mode_entries.h"
+#include "startup/command_line.h"
 #include "startup/start_up.h"
 
 namespace {
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     }
 
     // The command line is taken before Qt removes the options it knows (such as -display).
-    QtRuntime runtime(argc, argv);
+    QtRuntime runtime(commandLineText(argc, argv));
     MirenzaApplication application(argc, argv);
     // A screen locker ends its saver with SIGTERM: the windows close and the cursor comes back
     // as after a key press.

@@ -1,49 +1,35 @@
 #include "qt/preview_window.h"
 
 #include <QPainter>
-#include <QWindow>
-#include <cmath>
 
 #include "platform/pictures.h"
-#include "qt/foreign_host.h"
-#include "startup/program_texts.h"
+#include "preview/preview_geometry.h"
+#include "qt/qt_text.h"
+#include "qt/surface_image.h"
 
 namespace mirenza {
 
 PreviewWindow::PreviewWindow()
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+    : EmbeddableWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput),
       picture_(loadPicture(Picture::Preview)),
-      pictureImage_(reinterpret_cast<const uchar*>(picture_.data()), picture_.width(),
-                    picture_.height(), static_cast<qsizetype>(picture_.width()) * 4,
-                    QImage::Format_RGB32) {
-    setWindowTitle(
-        QString::fromUtf8(kPreviewCaption.data(), static_cast<qsizetype>(kPreviewCaption.size())));
+      pictureImage_(imageOf(picture_)) {
+    setWindowTitle(toQString(kPreviewCaption));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The paint event fills every pixel: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Our native window goes before Qt's stand-in for the host, which would delete it along with
-// itself, while the widget still knows it.
-PreviewWindow::~PreviewWindow() {
-    destroy();
-}
-
 void PreviewWindow::attachTo(std::int32_t hostWindowHandle) {
-    host_ = adoptIntoForeignWindow(*this, static_cast<std::uint32_t>(hostWindowHandle));
+    embedInto(static_cast<std::uint32_t>(hostWindowHandle));
 }
 
 void PreviewWindow::showPreview(const PreviewGeometry& geometry) {
-    // The geometry is in device pixels, while Qt places widgets in its own units, which differ
-    // from pixels under a scale factor. The window is rounded up so that it leaves no pixel of
-    // the host uncovered; the picture itself gets its exact size. Being a child window, it sits
-    // at the host's top-left corner.
+    // The window covers whole pixels; the picture gets its exact size, in Qt's units.
+    fillHost(geometry.windowWidthPx, geometry.windowHeightPx);
     const qreal scale = devicePixelRatioF();
-    setGeometry(0, 0, static_cast<int>(std::ceil(geometry.windowWidthPx / scale)),
-                static_cast<int>(std::ceil(geometry.windowHeightPx / scale)));
-    prev_ = QRectF(geometry.prevLeft / scale, geometry.prevTop / scale, geometry.prevWidth / scale,
-                   geometry.prevHeight / scale);
+    pictureRect_ = QRectF(geometry.pictureLeft / scale, geometry.pictureTop / scale,
+                          geometry.pictureWidth / scale, geometry.pictureHeight / scale);
     update();
     show();
 }
@@ -53,7 +39,7 @@ void PreviewWindow::paintEvent(QPaintEvent* /*event*/) {
     // The picture can fall short of the window's last row or column by a fraction of a pixel.
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(prev_, pictureImage_);
+    painter.drawImage(pictureRect_, pictureImage_);
 }
 
 }  // namespace mirenza

@@ -2,25 +2,21 @@
 
 #include <QImage>
 #include <QRectF>
-#include <QWidget>
 #include <cstdint>
-#include <memory>
 
 #include "platform/surface.h"
 #include "preview/preview_geometry.h"
-
-class QWindow;
+#include "qt/embeddable_widget.h"
 
 namespace mirenza {
 
 // The preview window: a still picture living as a child inside a window of another program.
 // It neither takes input nor the keyboard focus; clicks fall through to the host.
-class PreviewWindow : public QWidget {
+class PreviewWindow : public EmbeddableWidget {
     Q_OBJECT
 
 public:
     PreviewWindow();
-    ~PreviewWindow() override;
 
     // Becomes a child of the host's window, still hidden.
     void attachTo(std::int32_t hostWindowHandle);
@@ -35,8 +31,7 @@ protected:
 private:
     Surface picture_;
     QImage pictureImage_;  // over the pixels of picture_
-    QRectF prev_;          // where the picture goes, in the widget's coordinates
-    std::unique_ptr<QWindow> host_;
+    QRectF pictureRect_;   // where the picture goes, in the widget's coordinates
 };
 
 }  // namespace mirenza

@@ -40,14 +40,14 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     }
     // As X window ids go, no id needs the top bit.
     const auto handle = static_cast<std::int32_t>(*hostWindow);
-    const WindowRect host = windows_.windowRect(handle);
+    const Rect host = windows_.windowRect(handle);
     // The display is set up once, for the host's size at this moment; the surfaces are not made
     // anew if the host changes its size later.
     if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
         return;
     }
-    const int width = host.right - host.left;
-    const int height = host.bottom - host.top;
+    const int width = host.width;
+    const int height = host.height;
     ScreenMetrics screen = runtime_.screenMetrics();
     screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
     screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
@@ -56,10 +56,10 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     display_->showInHost(*hostWindow, width, height);
 }
 
-void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& iniPath) {
+void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
     settings_ = std::make_unique<SettingsDialog>();
-    settings_->load(appearRate, iniPath, runtime_);
+    settings_->load(appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
     QObject::connect(settings_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
@@ -69,7 +69,7 @@ void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& ini
 
 void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends.
-    const WindowRect host = windows_.windowRect(hostWindowHandle);
+    const Rect host = windows_.windowRect(hostWindowHandle);
     if (host.isEmpty()) {
         return;
     }

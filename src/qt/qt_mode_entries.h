@@ -21,7 +21,7 @@ public:
     ~QtModeEntries() override;
 
     void startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t> hostWindow) override;
-    void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) override;
+    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override;
     void startPreview(std::int32_t hostWindowHandle) override;
 
     bool hasOpenWindow() const;

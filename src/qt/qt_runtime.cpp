@@ -9,19 +9,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-#include "startup/command_line.h"
+#include "qt/screen_metrics.h"
 
 namespace mirenza {
 
-namespace {
-
-constexpr float kTwipsPerInch = 1440.0F;
-
-}  // namespace
-
-QtRuntime::QtRuntime(int argc, const char* const* argv)
-    : commandLine_(mirenza::commandLineText(argc, argv)) {}
+QtRuntime::QtRuntime(std::string commandLine) : commandLine_(std::move(commandLine)) {}
 
 std::string QtRuntime::programDirectory() const {
     // File names are bytes on Linux: keep them as the file system has them.
@@ -38,13 +32,7 @@ ScreenMetrics QtRuntime::screenMetrics() const {
     if (screen == nullptr) {
         return {};
     }
-    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-    ScreenMetrics metrics;
-    metrics.twipsPerPixelX = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchX());
-    metrics.twipsPerPixelY = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchY());
-    metrics.widthTwips = static_cast<float>(pixels.width()) * metrics.twipsPerPixelX;
-    metrics.heightTwips = static_cast<float>(pixels.height()) * metrics.twipsPerPixelY;
-    return metrics;
+    return metricsOf(*screen);
 }
 
 void QtRuntime::showCursor(bool show) {

@@ -15,7 +15,8 @@ class QtRuntime : public ProgramInfo,
                   public CursorControl,
                   public ProcessControl {
 public:
-    QtRuntime(int argc, const char* const* argv);
+    // The command line is the text after the program's name.
+    explicit QtRuntime(std::string commandLine);
 
     std::string commandLineText() const override { return commandLine_; }
     std::string programDirectory() const override;

@@ -5,32 +5,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
-#include <cmath>
 
 #include "platform/pictures.h"
-#include "qt/foreign_host.h"
 #include "qt/program_icon.h"
-#include "startup/program_texts.h"
+#include "qt/qt_text.h"
+#include "qt/surface_image.h"
 
 namespace mirenza {
 
 SaverWindow::SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
                          std::int32_t appearRate)
-    : QWidget(nullptr, Qt::FramelessWindowHint),
+    : EmbeddableWidget(nullptr, Qt::FramelessWindowHint),
       display_(SaverServices{screen, cursor, process, random_, *this, *this},
                SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
                              loadPicture(Picture::SaucerSheet)},
                appearRate) {
-    setWindowTitle(
-        QString::fromUtf8(kDisplayCaption.data(), static_cast<qsizetype>(kDisplayCaption.size())));
+    setWindowTitle(toQString(kSaverCaption));
     setWindowIcon(programIcon());
     // Every pixel is painted from the frame surface; nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
-    timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] { display_.tick(); });
+    tickTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&tickTimer_, &QTimer::timeout, this, [this] { display_.tick(); });
 }
 
 void SaverWindow::showOverScreen() {
@@ -46,33 +43,22 @@ void SaverWindow::showOverScreen() {
 
 void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
     display_.load();
-    host_ = adoptIntoForeignWindow(*this, hostWindow);
+    embedInto(hostWindow);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Qt places widgets in its own units; rounded up, the window leaves no pixel of the host
-    // uncovered.
-    const qreal scale = devicePixelRatioF();
-    setGeometry(0, 0, static_cast<int>(std::ceil(widthPx / scale)),
-                static_cast<int>(std::ceil(heightPx / scale)));
+    fillHost(widthPx, heightPx);
     show();
     display_.prepareBackdrop();
 }
 
-// Our native window goes before Qt's stand-in for a host, which would delete it along with
-// itself, while the widget still knows it.
-SaverWindow::~SaverWindow() {
-    destroy();
-}
-
 void SaverWindow::startTicking(int intervalMs) {
-    timer1_.start(intervalMs);
+    tickTimer_.start(intervalMs);
 }
 
 void SaverWindow::presentFrame(const Surface& frame) {
     if (frameImage_.isNull()) {
-        // A view of the surface's own pixels: the surface never moves or changes size once the
-        // display is set up, so the frame is never copied for Qt.
-        frameImage_ = QImage(reinterpret_cast<const uchar*>(frame.data()), frame.width(),
-                             frame.height(), frame.width() * 4, QImage::Format_RGB32);
+        // The surface never moves or changes size once the display is set up, so the frame is
+        // never copied for Qt.
+        frameImage_ = imageOf(frame);
         frameImage_.setDevicePixelRatio(devicePixelRatioF());
     }
     update();

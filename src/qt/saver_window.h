@@ -2,23 +2,20 @@
 
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 #include <cstdint>
-#include <memory>
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "platform/random_source.h"
 #include "platform/runtime_services.h"
-
-class QWindow;
+#include "qt/embeddable_widget.h"
 
 namespace mirenza {
 
 // The full-screen window: borderless over the primary screen, cursor hidden; or, for a screen
 // locker, a child filling the locker's window. It only hands the timer, the click and the key
-// press to the display and shows the display's frame surface.
-class SaverWindow : public QWidget, private TickTimer, private FramePresenter {
+// press to the display and shows the display's frame.
+class SaverWindow : public EmbeddableWidget, private TickTimer, private FramePresenter {
     Q_OBJECT
 
 public:
@@ -34,8 +31,6 @@ public:
     // keyboard.
     void showInHost(std::uint32_t hostWindow, int widthPx, int heightPx);
 
-    ~SaverWindow() override;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,11 +43,10 @@ private:
     void presentFrame(const Surface& frame) override;
 
     RandomSource random_;
-    QTimer timer1_;
+    QTimer tickTimer_;
     SaverDisplay display_;
     QImage frameImage_;
     bool leftButtonDown_ = false;
-    std::unique_ptr<QWindow> host_;
 };
 
 }  // namespace mirenza

@@ -9,32 +9,22 @@
 #include <QSignalBlocker>
 
 #include "platform/checked_math.h"
+#include "platform/rect.h"
 #include "qt/japanese_fonts.h"
 #include "qt/program_icon.h"
-#include "startup/program_texts.h"
+#include "qt/qt_text.h"
+#include "qt/screen_metrics.h"
+#include "qt/surface_image.h"
 
 namespace mirenza {
 
 namespace {
 
-constexpr float kTwipsPerInch = 1440.0F;
-
-// Left, top, width and height in twips: the dialog's layout, whatever the resolution.
-struct TwipsRect {
-    float left;
-    float top;
-    float width;
-    float height;
-};
-
-constexpr TwipsRect kClientArea = {0, 0, 3390, 2250};
+// The dialog's layout is in twips, whatever the resolution.
+constexpr Rect kClientArea = {0, 0, 3390, 2250};
 
 int pixelsFromTwips(float twips, float twipsPerPixel) {
     return roundToLong(checkedDivide(twips, twipsPerPixel));
-}
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Labels keep their text at the top left, drawn over the dialog's picture unless they fill
@@ -69,64 +59,63 @@ SettingsDialog::SettingsDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       preview_(loadPicture(Picture::Preview)),
-      previewImage_(reinterpret_cast<const uchar*>(preview_.data()), preview_.width(),
-                    preview_.height(), preview_.width() * 4, QImage::Format_RGB32),
+      previewImage_(imageOf(preview_)),
       logic_(*this) {
-    setWindowTitle(fromUtf8(kSettingsCaption));
+    setWindowTitle(toQString(kSettingsCaption));
     setWindowIcon(programIcon());
 
     // IPAPMincho sets the caption wider than the face the layout was made for; a pixel less
     // between the letters keeps its end clear of the slider.
     QFont captionFont = japaneseFont(JapaneseFace::ProportionalMincho, 9.75, QFont::Bold);
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    auto* lbl1 = addLabel(this, "lbl1", QStringLiteral("Pomuru出現率"), captionFont);
-    setTextColour(lbl1, Qt::red);
+    auto* rateCaption = addLabel(this, "rateCaption", QStringLiteral("Pomuru出現率"), captionFont);
+    setTextColour(rateCaption, Qt::red);
 
-    hScr_ = new QScrollBar(Qt::Horizontal, this);
-    hScr_->setObjectName(QStringLiteral("HScr"));
-    hScr_->setRange(SettingsDialogLogic::kSliderMinimum, SettingsDialogLogic::kSliderMaximum);
-    hScr_->setSingleStep(1);
-    hScr_->setPageStep(10);
-    hScr_->setValue(logic_.sliderValue());
+    rateSlider_ = new QScrollBar(Qt::Horizontal, this);
+    rateSlider_->setObjectName(QStringLiteral("rateSlider"));
+    rateSlider_->setRange(SettingsDialogLogic::kSliderMinimum, SettingsDialogLogic::kSliderMaximum);
+    rateSlider_->setSingleStep(1);
+    rateSlider_->setPageStep(10);
+    rateSlider_->setValue(logic_.sliderValue());
     // While the thumb is dragged the value stays; it changes once the thumb is let go.
-    hScr_->setTracking(false);
-    hScr_->setFocusPolicy(Qt::StrongFocus);
+    rateSlider_->setTracking(false);
+    rateSlider_->setFocusPolicy(Qt::StrongFocus);
 
     const QFont markFont = japaneseFont(JapaneseFace::ProportionalGothic, 9, QFont::Bold);
-    auto* label2 = addLabel(this, "Label2", QStringLiteral("低"), markFont);
-    setTextColour(label2, Qt::red);
-    auto* label1 = addLabel(this, "Label1", QStringLiteral("高"), markFont);
-    setTextColour(label1, Qt::red);
+    auto* lowMark = addLabel(this, "lowMark", QStringLiteral("低"), markFont);
+    setTextColour(lowMark, Qt::red);
+    auto* highMark = addLabel(this, "highMark", QStringLiteral("高"), markFont);
+    setTextColour(highMark, Qt::red);
 
-    labRitu_ =
-        addLabel(this, "labRitu", QString(), japaneseFont(JapaneseFace::ProportionalGothic, 9.75));
-    labRitu_->setAutoFillBackground(true);
-    labRitu_->hide();
+    rateText_ =
+        addLabel(this, "rateText", QString(), japaneseFont(JapaneseFace::ProportionalGothic, 9.75));
+    rateText_->setAutoFillBackground(true);
+    rateText_->hide();
 
-    auto* butOk = addButton(this, "butOk", QStringLiteral("OK"));
-    auto* butCan = addButton(this, "butCan", QStringLiteral("ｷｬﾝｾﾙ"));
+    auto* okButton = addButton(this, "okButton", QStringLiteral("OK"));
+    auto* cancelButton = addButton(this, "cancelButton", QStringLiteral("ｷｬﾝｾﾙ"));
 
-    auto* label97 = addLabel(this, "Label97", QStringLiteral("Mirenza 星表: d3-celestial"),
+    auto* creditLabel = addLabel(this, "creditLabel", QStringLiteral("Mirenza 星表: d3-celestial"),
                              japaneseFont(JapaneseFace::ProportionalGothic, 9));
-    QPalette creditColours = label97->palette();
+    QPalette creditColours = creditLabel->palette();
     creditColours.setColor(QPalette::Window, creditColours.color(QPalette::ButtonText));
     creditColours.setColor(QPalette::WindowText, Qt::yellow);
-    label97->setPalette(creditColours);
-    label97->setAutoFillBackground(true);
+    creditLabel->setPalette(creditColours);
+    creditLabel->setAutoFillBackground(true);
 
-    const QScreen* screen = this->screen();
-    const auto twipsPerPixelX = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchX());
-    const auto twipsPerPixelY = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchY());
+    const ScreenMetrics metrics = metricsOf(*screen());
+    const float twipsPerPixelX = metrics.twipsPerPixelX;
+    const float twipsPerPixelY = metrics.twipsPerPixelY;
     setFixedSize(pixelsFromTwips(kClientArea.width, twipsPerPixelX),
                  pixelsFromTwips(kClientArea.height, twipsPerPixelY));
     const struct {
         QWidget* control;
-        TwipsRect place;
+        Rect place;
     } kPlaces[] = {
-        {lbl1, {360, 240, 1065, 195}},     {hScr_, {1560, 240, 1575, 180}},
-        {label2, {1680, 480, 210, 180}},   {label1, {2880, 480, 210, 180}},
-        {labRitu_, {1200, 480, 210, 195}}, {butOk, {2400, 1200, 735, 225}},
-        {butCan, {2400, 1560, 735, 225}},  {label97, {960, 1920, 2295, 255}},
+        {rateCaption, {360, 240, 1065, 195}},    {rateSlider_, {1560, 240, 1575, 180}},
+        {lowMark, {1680, 480, 210, 180}},        {highMark, {2880, 480, 210, 180}},
+        {rateText_, {1200, 480, 210, 195}},      {okButton, {2400, 1200, 735, 225}},
+        {cancelButton, {2400, 1560, 735, 225}},  {creditLabel, {960, 1920, 2295, 255}},
     };
     for (const auto& [control, place] : kPlaces) {
         control->setGeometry(pixelsFromTwips(place.left, twipsPerPixelX),
@@ -139,20 +128,20 @@ SettingsDialog::SettingsDialog()
         }
     }
 
-    setTabOrder(butOk, butCan);
-    setTabOrder(butCan, hScr_);
-    butOk->setFocus();
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, rateSlider_);
+    okButton->setFocus();
 
-    connect(hScr_, &QScrollBar::valueChanged, this,
+    connect(rateSlider_, &QScrollBar::valueChanged, this,
             [this](int value) { logic_.moveSlider(value); });
-    connect(butOk, &QPushButton::clicked, this, [this] { logic_.ok(); });
-    connect(butCan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, [this] { logic_.ok(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& iniPath,
+void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& settingsFile,
                        const ScreenInfo& screen) {
     screen_ = screen.screenMetrics();
-    logic_.load(appearRate, iniPath, screen);
+    logic_.load(appearRate, settingsFile, screen);
 }
 
 void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
@@ -187,13 +176,13 @@ void SettingsDialog::setLeftTwips(float left) {
     move(pixelsFromTwips(left, twipsPerWindowPixelX()), y());
 }
 
-void SettingsDialog::showLabRitu(const std::string& text) {
-    labRitu_->setText(QString::fromStdString(text));
+void SettingsDialog::showRateText(const std::string& text) {
+    rateText_->setText(QString::fromStdString(text));
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {
-    const QSignalBlocker quiet(hScr_);
-    hScr_->setValue(value);
+    const QSignalBlocker quiet(rateSlider_);
+    rateSlider_->setValue(value);
 }
 
 void SettingsDialog::closeDialog() {

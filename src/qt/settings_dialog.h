@@ -27,7 +27,7 @@ public:
 
     // The load step: centres the dialog on the screen and sets the slider to the rate read at
     // start-up. OK stores into the target's file.
-    void load(std::int32_t appearRate, const SaveTarget& iniPath, const ScreenInfo& screen);
+    void load(std::int32_t appearRate, const SaveTarget& settingsFile, const ScreenInfo& screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +37,7 @@ private:
     float outerHeightTwips() const override;
     void setTopTwips(float top) override;
     void setLeftTwips(float left) override;
-    void showLabRitu(const std::string& text) override;
+    void showRateText(const std::string& text) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;
@@ -50,8 +50,8 @@ private:
     QImage previewImage_;  // over preview_'s pixels
     ScreenMetrics screen_;
     SettingsDialogLogic logic_;
-    QScrollBar* hScr_;
-    QLabel* labRitu_;
+    QScrollBar* rateSlider_;
+    QLabel* rateText_;
 };
 
 }  // namespace mirenza

@@ -189,7 +189,7 @@ bool X11Windows::topLevelWindowExists(std::string_view caption) const {
     return found;
 }
 
-WindowRect X11Windows::windowRect(std::int32_t handle) const {
+Rect X11Windows::windowRect(std::int32_t handle) const {
     if (display_ == nullptr || handle <= 0) {
         return {};
     }
@@ -204,7 +204,7 @@ WindowRect X11Windows::windowRect(std::int32_t handle) const {
         trap.failed()) {
         return {};
     }
-    return {left, top, left + attributes.width, top + attributes.height};
+    return {left, top, attributes.width, attributes.height};
 }
 
 bool selectStructureNotify(Display* display, std::int32_t window) {

@@ -4,21 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rect.h"
 #include "platform/runtime_services.h"
 
 struct _XDisplay;
 
 namespace mirenza {
-
-// Edges of a window in screen pixels; all zeros for a handle that names no window.
-struct WindowRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    bool isEmpty() const { return right <= left || bottom <= top; }
-};
 
 // Window look-ups that Qt does not offer, over an X connection of our own. Without a display
 // (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
@@ -34,7 +25,9 @@ public:
     static std::string displayName();
 
     bool topLevelWindowExists(std::string_view caption) const override;
-    WindowRect windowRect(std::int32_t handle) const;
+    // A window's place on the screen and its size, in pixels; empty for a handle that names no
+    // window.
+    Rect windowRect(std::int32_t handle) const;
 
 private:
     bool hasCaption(unsigned long window, std::string_view caption) const;

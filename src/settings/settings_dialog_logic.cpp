@@ -4,36 +4,31 @@
 #include <utility>
 
 #include "platform/checked_math.h"
-#include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 
 namespace mirenza {
 
 namespace {
-
-// The highest rate at which the saucer appears; anything above, or below 0, switches it off.
-constexpr std::int32_t kHighestAppearRate = 80;
 
 // Halved and subtracted in double precision, handed on in single precision.
 float centredEdge(float screenTwips, float windowTwips) {
     return static_cast<float>(checkedDivide(screenTwips, 2.0) - checkedDivide(windowTwips, 2.0));
 }
 
-std::string saveFailureMessage(const std::string& iniPath, const std::string& reason) {
-    return "設定を保存できませんでした。\nファイル: " + iniPath + "\n理由: " + reason;
+std::string saveFailureMessage(const std::string& settingsFile, const std::string& reason) {
+    return "設定を保存できませんでした。\nファイル: " + settingsFile + "\n理由: " + reason;
 }
 
 }  // namespace
 
 SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view) : view_(view) {}
 
-void SettingsDialogLogic::load(std::int32_t appearRate, SaveTarget iniPath,
+void SettingsDialogLogic::load(std::int32_t appearRate, SaveTarget settingsFile,
                                const ScreenInfo& screen) {
-    iniPath_ = std::move(iniPath);
+    settingsFile_ = std::move(settingsFile);
     centreOnScreen(screen);
     // Overwritten by the slider's change handler unless the rate is already the slider's value.
-    setLabRitu(appearRate > kHighestAppearRate || appearRate < 0 ? "0"
-                                                                 : std::to_string(appearRate));
+    setRateText(std::to_string(effectiveAppearRate(appearRate)));
     moveSlider(appearRate);
 }
 
@@ -42,7 +37,7 @@ void SettingsDialogLogic::moveSlider(std::int32_t value) {
         return;
     }
     // A rate the slider cannot hold counts as a change even where the nearer end is where the
-    // thumb already stands, so that labRitu always says what the slider shows.
+    // thumb already stands, so that the rate text always says what the slider shows.
     sliderValue_ =
         static_cast<std::int16_t>(std::clamp<std::int32_t>(value, kSliderMinimum, kSliderMaximum));
     view_.showSliderValue(sliderValue_);
@@ -50,16 +45,9 @@ void SettingsDialogLogic::moveSlider(std::int32_t value) {
 }
 
 void SettingsDialogLogic::ok() {
-    ProfileWriteResult written{true, {}};
-    if (iniPath_.createsFolder) {
-        written = createFolderOf(iniPath_.path);
-    }
-    if (written.ok) {
-        written =
-            writePrivateProfileString(kSettingsSection, kAppearRateKey, labRitu_, iniPath_.path);
-    }
+    const ProfileWriteResult written = saveAppearRate(rateText_, settingsFile_);
     if (!written.ok) {
-        view_.reportSaveFailure(saveFailureMessage(iniPath_.path, written.reason));
+        view_.reportSaveFailure(saveFailureMessage(settingsFile_.path, written.reason));
         return;
     }
     view_.closeDialog();
@@ -73,12 +61,12 @@ void SettingsDialogLogic::centreOnScreen(const ScreenInfo& screen) {
 }
 
 void SettingsDialogLogic::sliderChanged() {
-    setLabRitu(std::to_string(sliderValue_));
+    setRateText(std::to_string(sliderValue_));
 }
 
-void SettingsDialogLogic::setLabRitu(std::string text) {
-    labRitu_ = std::move(text);
-    view_.showLabRitu(labRitu_);
+void SettingsDialogLogic::setRateText(std::string text) {
+    rateText_ = std::move(text);
+    view_.showRateText(rateText_);
 }
 
 }  // namespace mirenza

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime_services.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
+
+// The settings dialog's caption, by which a second start finds the open dialog.
+inline constexpr std::string_view kSettingsCaption = "Mirenza設定";
 
 // The settings dialog as its logic drives it. Geometry is in twips and includes the frame and
 // the title bar.
@@ -17,8 +21,8 @@ public:
     virtual float outerHeightTwips() const = 0;
     virtual void setTopTwips(float top) = 0;
     virtual void setLeftTwips(float left) = 0;
-    // The hidden label labRitu: what OK stores.
-    virtual void showLabRitu(const std::string& text) = 0;
+    // The hidden rate text: what OK stores.
+    virtual void showRateText(const std::string& text) = 0;
     // Moves the slider's thumb; the view does not report this move back as a change.
     virtual void showSliderValue(std::int16_t value) = 0;
     virtual void closeDialog() = 0;
@@ -26,8 +30,8 @@ public:
     virtual void reportSaveFailure(const std::string& message) = 0;
 };
 
-// What the settings dialog does: where it opens, what the slider and labRitu hold, and what
-// OK stores. Owns the slider's value and labRitu's text; the view only shows them.
+// What the settings dialog does: where it opens, what the slider and the rate text hold, and what
+// OK stores. Owns the slider's value and the rate text; the view only shows them.
 class SettingsDialogLogic {
 public:
     static constexpr std::int16_t kSliderMinimum = 1;
@@ -35,30 +39,30 @@ public:
 
     explicit SettingsDialogLogic(SettingsDialogView& view);
 
-    // The load step: centres the dialog on the screen, then sets labRitu and the slider from the
+    // The load step: centres the dialog on the screen, then sets the rate text and the slider from the
     // rate read at start-up. OK will store into the target's file.
-    void load(std::int32_t appearRate, SaveTarget iniPath, const ScreenInfo& screen);
+    void load(std::int32_t appearRate, SaveTarget settingsFile, const ScreenInfo& screen);
 
     // Sets the slider's value; a value it cannot hold goes to its nearer end. Unless the value
     // asked for is the one already held, the slider's change handler runs.
     void moveSlider(std::int32_t value);
 
-    // Stores labRitu's text and closes the dialog; a failed write leaves the dialog open and
+    // Stores the rate text and closes the dialog; a failed write leaves the dialog open and
     // reports the file and the reason.
     void ok();
 
     std::int16_t sliderValue() const { return sliderValue_; }
-    const std::string& labRitu() const { return labRitu_; }
+    const std::string& rateText() const { return rateText_; }
 
 private:
     void centreOnScreen(const ScreenInfo& screen);
     void sliderChanged();
-    void setLabRitu(std::string text);
+    void setRateText(std::string text);
 
     SettingsDialogView& view_;
-    SaveTarget iniPath_{""};
+    SaveTarget settingsFile_{""};
     std::int16_t sliderValue_ = kSliderMinimum;  // as the dialog is stored, before it loads
-    std::string labRitu_;
+    std::string rateText_;
 };
 
 }  // namespace mirenza

@@ -1,21 +1,10 @@
 #include "settings/settings_location.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 
 namespace mirenza {
-
-namespace {
-
-// Saving needs to create a file in the folder and to rename it there.
-bool isWritableFolder(const std::string& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-}  // namespace
 
 std::string userConfigHome(std::string_view xdgConfigHome, std::string_view home) {
     // A relative XDG_CONFIG_HOME is invalid and must be ignored.

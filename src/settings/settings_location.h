@@ -25,6 +25,9 @@ struct SettingsLocation {
 // else ".config" in HOME; empty when neither is known.
 std::string userConfigHome(std::string_view xdgConfigHome, std::string_view home);
 
+// Whether the program may create and rename files in the folder.
+bool isWritableFolder(const std::string& folder);
+
 // The settings file beside the program while the program's folder is writable. An installed
 // program's folder is not: then OK stores into "mirenza/Mirenza.ini" in the user's
 // configuration folder, and reading takes that file once it exists, else still the one beside

@@ -1,50 +1,42 @@
 #include "startup/start_up.h"
 
-#include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "display/saver_display.h"
+#include "settings/settings_dialog_logic.h"
+#include "settings/settings_file.h"
+#include "startup/command_line.h"
 #include "startup/saver_host.h"
 
 namespace mirenza {
 
-StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program,
-                       ModeEntries& modes) {
-    StartUpOutcome outcome;
-
+void startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes) {
     // Both captions are always looked up, whatever the mode.
-    const bool displayRunning = windows.topLevelWindowExists(kDisplayCaption);
+    const bool saverRunning = windows.topLevelWindowExists(kSaverCaption);
     const bool settingsRunning = windows.topLevelWindowExists(kSettingsCaption);
-    if (displayRunning || settingsRunning) {
-        outcome.anotherInstanceRunning = true;
-        return outcome;
+    if (saverRunning || settingsRunning) {
+        return;
     }
 
     const SettingsLocation settings = settingsLocation(
         program.programDirectory(), userConfigHome(program.environmentVariable("XDG_CONFIG_HOME"),
                                                    program.environmentVariable("HOME")));
-    outcome.iniPath = settings.save.path;
-    outcome.appearRate = getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate,
-                                              settings.readPath);
+    const std::int32_t appearRate = readAppearRate(settings.readPath);
 
     const std::string commandLine = program.commandLineText();
-    outcome.mode = modeFor(modeText(commandLine));
-    outcome.hostWindowHandle = hostWindowHandle(commandLine);
-
-    switch (outcome.mode) {
+    switch (modeFor(modeText(commandLine))) {
         case Mode::Preview:
-            modes.startPreview(outcome.hostWindowHandle);
+            modes.startPreview(hostWindowHandle(commandLine));
             break;
         case Mode::FullScreen:
             modes.startFullScreen(
-                outcome.appearRate,
+                appearRate,
                 saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW")));
             break;
         case Mode::Settings:
-            modes.startSettings(outcome.appearRate, settings.save);
+            modes.startSettings(appearRate, settings.save);
             break;
         case Mode::None:
             break;
     }
-    return outcome;
 }
 
 }  // namespace mirenza

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "platform/runtime_services.h"
-#include "startup/command_line.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
@@ -18,21 +16,12 @@ public:
     // Into a window of its own over the primary screen, or into the host window at its size.
     virtual void startFullScreen(std::int32_t appearRate,
                                  std::optional<std::uint32_t> hostWindow) = 0;
-    virtual void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) = 0;
+    virtual void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) = 0;
     virtual void startPreview(std::int32_t hostWindowHandle) = 0;
-};
-
-struct StartUpOutcome {
-    bool anotherInstanceRunning = false;
-    // Where OK stores the rate.
-    std::string iniPath;
-    std::int32_t appearRate = 0;
-    Mode mode = Mode::None;
-    std::int32_t hostWindowHandle = 0;
 };
 
 // Refuses to run beside a running instance, reads the appearance rate, reads the mode and the
 // window handle from the command line and hands over to one mode.
-StartUpOutcome startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes);
+void startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes);
 
 }  // namespace mirenza

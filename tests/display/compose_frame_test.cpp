@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "display/display_fixture.h"
 #include "display/saver_display.h"
@@ -36,33 +38,35 @@ Surface codedSheet() {
     return sheet;
 }
 
-struct Rect {
-    std::int32_t left, top, width, height;
-    bool contains(std::int32_t x, std::int32_t y) const {
-        return x >= left && x < left + width && y >= top && y < top + height;
-    }
+struct Probe {
+    std::int32_t x, y;
+    std::uint32_t colour;
 };
 
-class ComposeFrame : public ::testing::Test {
+struct ComposeCase {
+    const char* name;
+    Rect saucer;
+    std::int32_t spriteFrame;
+    std::vector<Probe> probes;
+    // Where the saucer may differ from the sky; every other pixel must be the sky.
+    Rect drawn;
+};
+
+class ComposeFrame : public ::testing::TestWithParam<ComposeCase> {
 protected:
     ComposeFrame() : rig_(320, 240, codedSheet()) {}
 
-    void compose(std::int32_t left, std::int32_t top, std::int32_t frame, std::int32_t width,
-                 std::int32_t height) {
-        rig_.display.composeFrame(left, top, frame, 120, 120, width, height);
-    }
-
     // The sky that the view shows at the current offset, before any saucer.
     std::uint32_t sky(std::int32_t x, std::int32_t y) const {
-        return rig_.display.picWork().pixel(x + rig_.display.backdrop().scrollOffset, y);
+        return rig_.display.strip().pixel(x + rig_.display.backdrop().scrollOffset, y);
     }
 
     // Every pixel outside the rectangle is the sky.
-    ::testing::AssertionResult skyOutside(const Rect& saucer) const {
-        const Surface& frame = rig_.display.picBack();
+    ::testing::AssertionResult skyOutside(const Rect& drawn) const {
+        const Surface& frame = rig_.display.frame();
         for (std::int32_t y = 0; y < frame.height(); ++y) {
             for (std::int32_t x = 0; x < frame.width(); ++x) {
-                if (!saucer.contains(x, y) && frame.pixel(x, y) != sky(x, y)) {
+                if (!drawn.contains(x, y) && frame.pixel(x, y) != sky(x, y)) {
                     return ::testing::AssertionFailure() << "sky changed at " << x << ", " << y;
                 }
             }
@@ -73,48 +77,49 @@ protected:
     DisplayRig rig_;
 };
 
-TEST_F(ComposeFrame, SizeZeroLeavesTheViewUntouched) {
-    compose(100, 50, 1, 0, 0);
-    EXPECT_TRUE(skyOutside({0, 0, 0, 0}));
+TEST_P(ComposeFrame, DrawsTheSaucerCellOverTheSkyAndLeavesTheRest) {
+    const ComposeCase& c = GetParam();
+    rig_.display.composeFrame(c.saucer, c.spriteFrame);
+    for (const Probe& probe : c.probes) {
+        EXPECT_EQ(rig_.display.frame().pixel(probe.x, probe.y), probe.colour)
+            << probe.x << ", " << probe.y;
+    }
+    EXPECT_TRUE(skyOutside(c.drawn));
 }
 
-TEST_F(ComposeFrame, FullSizeCellIsCopiedOverTheSky) {
-    compose(100, 50, 1, 120, 120);
-    const Surface& frame = rig_.display.picBack();
-    EXPECT_EQ(frame.pixel(100, 50), quadrantColour(1, 0));
-    EXPECT_EQ(frame.pixel(219, 50), quadrantColour(1, 1));
-    EXPECT_EQ(frame.pixel(100, 169), quadrantColour(1, 2));
-    EXPECT_EQ(frame.pixel(219, 169), quadrantColour(1, 3));
-    EXPECT_TRUE(skyOutside({100, 50, 120, 120}));
-}
-
-TEST_F(ComposeFrame, NegativeSizeDrawsMirroredUpAndLeftOfThePoint) {
-    compose(100, 50, 0, -5, -5);
-    const Surface& frame = rig_.display.picBack();
-    // Mirrored in both directions: the cell's bottom-right corner lands top-left.
-    EXPECT_EQ(frame.pixel(95, 45), quadrantColour(0, 3));
-    EXPECT_EQ(frame.pixel(99, 45), quadrantColour(0, 2));
-    EXPECT_EQ(frame.pixel(95, 49), quadrantColour(0, 1));
-    EXPECT_EQ(frame.pixel(99, 49), quadrantColour(0, 0));
-    EXPECT_TRUE(skyOutside({95, 45, 5, 5}));
-}
-
-TEST_F(ComposeFrame, FrameThreeTakesPictureAndMaskFromTheFourthCells) {
-    compose(100, 50, 3, 120, 120);
-    const Surface& frame = rig_.display.picBack();
-    EXPECT_EQ(frame.pixel(100, 50), quadrantColour(3, 0));
-    EXPECT_EQ(frame.pixel(159, 169), quadrantColour(3, 2));
-    // White in both rows of the sheet: the sky shows through unchanged.
-    EXPECT_TRUE(skyOutside({100, 50, 60, 120}));
-}
-
-TEST_F(ComposeFrame, SaucerPartlyOffTheScreenIsClipped) {
-    compose(-60, 150, 2, 120, 120);
-    const Surface& frame = rig_.display.picBack();
-    EXPECT_EQ(frame.pixel(0, 150), quadrantColour(2, 1));
-    EXPECT_EQ(frame.pixel(59, 239), quadrantColour(2, 3));
-    EXPECT_TRUE(skyOutside({0, 150, 60, 90}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Saucers, ComposeFrame,
+    ::testing::Values(
+        ComposeCase{"SizeZeroLeavesTheViewUntouched", {100, 50, 0, 0}, 1, {}, {0, 0, 0, 0}},
+        ComposeCase{"FullSizeCellIsCopiedOverTheSky",
+                    {100, 50, 120, 120},
+                    1,
+                    {{100, 50, quadrantColour(1, 0)},
+                     {219, 50, quadrantColour(1, 1)},
+                     {100, 169, quadrantColour(1, 2)},
+                     {219, 169, quadrantColour(1, 3)}},
+                    {100, 50, 120, 120}},
+        // Mirrored in both directions: the cell's bottom-right corner lands top-left.
+        ComposeCase{"NegativeSizeDrawsMirroredUpAndLeftOfThePoint",
+                    {100, 50, -5, -5},
+                    0,
+                    {{95, 45, quadrantColour(0, 3)},
+                     {99, 45, quadrantColour(0, 2)},
+                     {95, 49, quadrantColour(0, 1)},
+                     {99, 49, quadrantColour(0, 0)}},
+                    {95, 45, 5, 5}},
+        // White in both rows of the sheet beside the fourth saucer: the sky shows through.
+        ComposeCase{"FrameThreeTakesPictureAndMaskFromTheFourthCells",
+                    {100, 50, 120, 120},
+                    3,
+                    {{100, 50, quadrantColour(3, 0)}, {159, 169, quadrantColour(3, 2)}},
+                    {100, 50, 60, 120}},
+        ComposeCase{"SaucerPartlyOffTheScreenIsClipped",
+                    {-60, 150, 120, 120},
+                    2,
+                    {{0, 150, quadrantColour(2, 1)}, {59, 239, quadrantColour(2, 3)}},
+                    {0, 150, 60, 90}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirenza

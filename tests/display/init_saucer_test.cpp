@@ -8,12 +8,12 @@ namespace mirenza {
 namespace {
 
 void expectSaucer(const SaucerState& actual, const SaucerState& expected) {
-    EXPECT_EQ(actual.catX, expected.catX);
-    EXPECT_EQ(actual.catY, expected.catY);
-    EXPECT_EQ(actual.catWidth, expected.catWidth);
-    EXPECT_EQ(actual.catHeight, expected.catHeight);
-    EXPECT_EQ(actual.catFrame, expected.catFrame);
-    EXPECT_EQ(actual.catState, expected.catState);
+    EXPECT_EQ(actual.x, expected.x);
+    EXPECT_EQ(actual.y, expected.y);
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    EXPECT_EQ(actual.frame, expected.frame);
+    EXPECT_EQ(actual.phase, expected.phase);
 }
 
 TEST(InitSaucer, TurnsTheRateIntoAThresholdOrSwitchesTheSaucerOff) {
@@ -22,26 +22,24 @@ TEST(InitSaucer, TurnsTheRateIntoAThresholdOrSwitchesTheSaucerOff) {
     const struct {
         std::int32_t rate;
         std::int32_t threshold;
-        std::int32_t state;
+        SaucerPhase phase;
         std::int32_t size;
     } cases[] = {
-        {0, 0, kOff, 0},     {-1, 0, kOff, 0},     {81, 0, kOff, 0},     {100, 0, kOff, 0},
-        {kMin, 0, kOff, 0},  {kMax, 0, kOff, 0},   {1, 0, kHidden, 5},   {2, 0, kHidden, 5},
-        {3, 1, kHidden, 5},  {7, 1, kHidden, 5},   {8, 2, kHidden, 5},   {12, 2, kHidden, 5},
-        {13, 3, kHidden, 5}, {77, 15, kHidden, 5}, {78, 16, kHidden, 5}, {80, 16, kHidden, 5},
+        {0, 0, SaucerPhase::Off, 0},     {-1, 0, SaucerPhase::Off, 0},     {81, 0, SaucerPhase::Off, 0},     {100, 0, SaucerPhase::Off, 0},
+        {kMin, 0, SaucerPhase::Off, 0},  {kMax, 0, SaucerPhase::Off, 0},   {1, 0, SaucerPhase::Hidden, 5},   {2, 0, SaucerPhase::Hidden, 5},
+        {3, 1, SaucerPhase::Hidden, 5},  {7, 1, SaucerPhase::Hidden, 5},   {8, 2, SaucerPhase::Hidden, 5},   {12, 2, SaucerPhase::Hidden, 5},
+        {13, 3, SaucerPhase::Hidden, 5}, {77, 15, SaucerPhase::Hidden, 5}, {78, 16, SaucerPhase::Hidden, 5}, {80, 16, SaucerPhase::Hidden, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate);
         SaucerState saucer;
-        std::int32_t appearRate = c.rate;
-        initSaucer(saucer, 1024, 768, appearRate);
-        EXPECT_EQ(appearRate, c.threshold);
-        expectSaucer(saucer, {.catX = 512,
-                              .catY = 256,
-                              .catWidth = c.size,
-                              .catHeight = c.size,
-                              .catFrame = 0,
-                              .catState = c.state});
+        EXPECT_EQ(initSaucer(saucer, 1024, 768, c.rate), c.threshold);
+        expectSaucer(saucer, {.x = 512,
+                              .y = 256,
+                              .width = c.size,
+                              .height = c.size,
+                              .frame = 0,
+                              .phase = c.phase});
     }
 }
 
@@ -64,10 +62,9 @@ TEST(InitSaucer, StartsAtHalfTheWidthAndAThirdOfTheHeightRoundedHalfToEven) {
         // The start point does not depend on whether the saucer is switched on.
         for (std::int32_t rate : {0, 40}) {
             SaucerState saucer;
-            std::int32_t appearRate = rate;
-            initSaucer(saucer, c.width, c.height, appearRate);
-            EXPECT_EQ(saucer.catX, c.x) << "rate " << rate;
-            EXPECT_EQ(saucer.catY, c.y) << "rate " << rate;
+            initSaucer(saucer, c.width, c.height, rate);
+            EXPECT_EQ(saucer.x, c.x) << "rate " << rate;
+            EXPECT_EQ(saucer.y, c.y) << "rate " << rate;
         }
     }
 }

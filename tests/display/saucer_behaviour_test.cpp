@@ -16,30 +16,29 @@ using testing::ScriptedRandom;
 constexpr std::int32_t kW = 1024;
 constexpr std::int32_t kH = 768;
 
-SaucerState saucerAt(std::int32_t state, std::int32_t x, std::int32_t y, std::int32_t size) {
+SaucerState saucerAt(SaucerPhase phase, std::int32_t x, std::int32_t y, std::int32_t size) {
     SaucerState saucer;
-    saucer.catState = state;
-    saucer.catX = x;
-    saucer.catY = y;
-    saucer.catWidth = size;
-    saucer.catHeight = size;
+    saucer.phase = phase;
+    saucer.x = x;
+    saucer.y = y;
+    saucer.width = size;
+    saucer.height = size;
     return saucer;
 }
 
 TEST(SaucerBehaviour, LifeCycleGrowsRoamsShrinksHidesAndComesBack) {
     SaucerState saucer;
-    std::int32_t threshold = 40;
-    initSaucer(saucer, kW, kH, threshold);
+    const std::int32_t threshold = initSaucer(saucer, kW, kH, 40);
     ASSERT_EQ(threshold, 8);
     ScriptedRandom random;
 
-    auto countTicksUntil = [&](std::int32_t state, std::int32_t sizeStep) {
+    auto countTicksUntil = [&](SaucerPhase phase, std::int32_t sizeStep) {
         int ticks = 0;
-        while (saucer.catState != state && ticks < 100) {
-            const std::int32_t before = saucer.catHeight;
+        while (saucer.phase != phase && ticks < 100) {
+            const std::int32_t before = saucer.height;
             stepSaucer(saucer, threshold, kW, kH, random);
-            EXPECT_EQ(saucer.catHeight, before + sizeStep);
-            EXPECT_EQ(saucer.catWidth, saucer.catHeight);
+            EXPECT_EQ(saucer.height, before + sizeStep);
+            EXPECT_EQ(saucer.width, saucer.height);
             ++ticks;
         }
         return ticks;
@@ -47,20 +46,20 @@ TEST(SaucerBehaviour, LifeCycleGrowsRoamsShrinksHidesAndComesBack) {
 
     random.script({{0, 5}, {0, 5}, {8, 1000}});  // hidden: h = A appears
     stepSaucer(saucer, threshold, kW, kH, random);
-    ASSERT_EQ(saucer.catState, kGrowing);
-    EXPECT_EQ(countTicksUntil(kRoaming, 10), 12);
-    EXPECT_EQ(saucer.catHeight, 125);
+    ASSERT_EQ(saucer.phase, SaucerPhase::Growing);
+    EXPECT_EQ(countTicksUntil(SaucerPhase::Roaming, 10), 12);
+    EXPECT_EQ(saucer.height, 125);
 
     random.script({{40, 50}, {0, 50}, {5, 1000}});  // roaming: r = 5 ends it
     stepSaucer(saucer, threshold, kW, kH, random);
-    ASSERT_EQ(saucer.catState, kShrinking);
-    EXPECT_EQ(countTicksUntil(kHidden, -10), 13);
-    EXPECT_EQ(saucer.catHeight, -5);
+    ASSERT_EQ(saucer.phase, SaucerPhase::Shrinking);
+    EXPECT_EQ(countTicksUntil(SaucerPhase::Hidden, -10), 13);
+    EXPECT_EQ(saucer.height, -5);
 
     random.script({{0, 5}, {0, 5}, {0, 1000}});
     stepSaucer(saucer, threshold, kW, kH, random);
-    ASSERT_EQ(saucer.catState, kGrowing);
-    EXPECT_EQ(countTicksUntil(kRoaming, 10), 13);
+    ASSERT_EQ(saucer.phase, SaucerPhase::Growing);
+    EXPECT_EQ(countTicksUntil(SaucerPhase::Roaming, 10), 13);
     EXPECT_EQ(random.unused(), 0u);
     EXPECT_EQ(random.reseeds(), 1 + 12 + 1 + 13 + 1 + 13);
 }
@@ -68,27 +67,29 @@ TEST(SaucerBehaviour, LifeCycleGrowsRoamsShrinksHidesAndComesBack) {
 TEST(SaucerBehaviour, DecidingDrawsChangeTheStateAndStillMove) {
     const struct {
         const char* name;
-        std::int32_t state, dx, dy, range, decider, threshold;
-        std::int32_t nextState, movedX, movedY;
+        SaucerPhase phase;
+        std::int32_t dx, dy, range, decider, threshold;
+        SaucerPhase nextPhase;
+        std::int32_t movedX, movedY;
     } kCases[] = {
-        {"roaming ends on 5", kRoaming, 29, 7, 50, 5, 0, kShrinking, 29, 7},
-        {"roaming goes on at 6", kRoaming, 29, 7, 50, 6, 0, kRoaming, 29, 7},
-        {"roaming stands still on dx 30", kRoaming, 30, 7, 50, 100, 0, kRoaming, 0, 0},
-        {"ending roaming stands still on dx 50", kRoaming, 50, 7, 50, 0, 0, kShrinking, 0, 0},
-        {"hidden appears on h = A", kHidden, 3, 4, 5, 2, 2, kGrowing, 3, 4},
-        {"hidden stays above A", kHidden, 3, 4, 5, 3, 2, kHidden, 3, 4},
-        {"threshold 0 appears on 0", kHidden, 5, 5, 5, 0, 0, kGrowing, 5, 5},
+        {"roaming ends on 5", SaucerPhase::Roaming, 29, 7, 50, 5, 0, SaucerPhase::Shrinking, 29, 7},
+        {"roaming goes on at 6", SaucerPhase::Roaming, 29, 7, 50, 6, 0, SaucerPhase::Roaming, 29, 7},
+        {"roaming stands still on dx 30", SaucerPhase::Roaming, 30, 7, 50, 100, 0, SaucerPhase::Roaming, 0, 0},
+        {"ending roaming stands still on dx 50", SaucerPhase::Roaming, 50, 7, 50, 0, 0, SaucerPhase::Shrinking, 0, 0},
+        {"hidden appears on h = A", SaucerPhase::Hidden, 3, 4, 5, 2, 2, SaucerPhase::Growing, 3, 4},
+        {"hidden stays above A", SaucerPhase::Hidden, 3, 4, 5, 3, 2, SaucerPhase::Hidden, 3, 4},
+        {"threshold 0 appears on 0", SaucerPhase::Hidden, 5, 5, 5, 0, 0, SaucerPhase::Growing, 5, 5},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        SaucerState saucer = saucerAt(c.state, 300, 200, c.state == kRoaming ? 125 : -5);
+        SaucerState saucer = saucerAt(c.phase, 300, 200, c.phase == SaucerPhase::Roaming ? 125 : -5);
         ScriptedRandom random;
         random.script({{c.dx, c.range}, {c.dy, c.range}, {c.decider, 1000}});
         stepSaucer(saucer, c.threshold, kW, kH, random);
-        EXPECT_EQ(saucer.catState, c.nextState);
+        EXPECT_EQ(saucer.phase, c.nextPhase);
         // Band 250 or less: right and down.
-        EXPECT_EQ(saucer.catX, 300 + c.movedX);
-        EXPECT_EQ(saucer.catY, 200 + c.movedY);
+        EXPECT_EQ(saucer.x, 300 + c.movedX);
+        EXPECT_EQ(saucer.y, 200 + c.movedY);
         EXPECT_EQ(random.unused(), 0u);
     }
 }
@@ -120,46 +121,45 @@ TEST(SaucerBehaviour, DirectionRulesInTheirOrder) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         {
-            SaucerState saucer = saucerAt(kRoaming, c.x, c.y, 125);
+            SaucerState saucer = saucerAt(SaucerPhase::Roaming, c.x, c.y, 125);
             ScriptedRandom random;
             random.script({{10, 50}, {20, 50}, {c.band, 1000}});
             stepSaucer(saucer, 16, kW, kH, random);
-            EXPECT_EQ(saucer.catX, c.x + c.roamingX * 10) << "roaming";
-            EXPECT_EQ(saucer.catY, c.y + c.roamingY * 20) << "roaming";
+            EXPECT_EQ(saucer.x, c.x + c.roamingX * 10) << "roaming";
+            EXPECT_EQ(saucer.y, c.y + c.roamingY * 20) << "roaming";
         }
         {
-            SaucerState saucer = saucerAt(kHidden, c.x, c.y, -5);
+            SaucerState saucer = saucerAt(SaucerPhase::Hidden, c.x, c.y, -5);
             ScriptedRandom random;
             random.script({{2, 5}, {3, 5}, {c.band, 1000}});
             stepSaucer(saucer, 16, kW, kH, random);
-            EXPECT_EQ(saucer.catX, c.x + c.hiddenX * 2) << "hidden";
-            EXPECT_EQ(saucer.catY, c.y + c.hiddenY * 3) << "hidden";
+            EXPECT_EQ(saucer.x, c.x + c.hiddenX * 2) << "hidden";
+            EXPECT_EQ(saucer.y, c.y + c.hiddenY * 3) << "hidden";
         }
     }
 }
 
 TEST(SaucerBehaviour, AppearingBeyondTheTopLeftStillTurnsLikeTheHiddenSaucer) {
-    SaucerState saucer = saucerAt(kHidden, -10, -10, -5);
+    SaucerState saucer = saucerAt(SaucerPhase::Hidden, -10, -10, -5);
     ScriptedRandom random;
     random.script({{2, 5}, {3, 5}, {0, 1000}});
     stepSaucer(saucer, 0, kW, kH, random);
-    EXPECT_EQ(saucer.catState, kGrowing);
-    EXPECT_EQ(saucer.catX, -8);
-    EXPECT_EQ(saucer.catY, -7);
+    EXPECT_EQ(saucer.phase, SaucerPhase::Growing);
+    EXPECT_EQ(saucer.x, -8);
+    EXPECT_EQ(saucer.y, -7);
 }
 
 TEST(SaucerBehaviour, OffDrawsNoNumbersAndNeverChanges) {
     SaucerState saucer;
-    std::int32_t rate = 100;
-    initSaucer(saucer, kW, kH, rate);
+    const std::int32_t threshold = initSaucer(saucer, kW, kH, 100);
     const SaucerState before = saucer;
     ScriptedRandom random;
     for (int tick = 0; tick < 50; ++tick) {
-        stepSaucer(saucer, rate, kW, kH, random);
+        stepSaucer(saucer, threshold, kW, kH, random);
     }
-    EXPECT_EQ(saucer.catState, kOff);
-    EXPECT_EQ(saucer.catX, before.catX);
-    EXPECT_EQ(saucer.catWidth, 0);
+    EXPECT_EQ(saucer.phase, SaucerPhase::Off);
+    EXPECT_EQ(saucer.x, before.x);
+    EXPECT_EQ(saucer.width, 0);
     EXPECT_EQ(random.reseeds(), 50);
 }
 
@@ -179,9 +179,9 @@ TEST(SaucerBehaviour, EachTickDrawsTheNextOfFourFrames) {
     for (std::int32_t expected : {0, 1, 2, 3, 0, 1}) {
         rig.display.tick();
         const SaucerState& saucer = rig.display.saucer();
-        ASSERT_EQ(saucer.catState, kHidden);
-        ASSERT_EQ(saucer.catWidth, 5);
-        EXPECT_EQ(rig.display.picBack().pixel(saucer.catX + 2, saucer.catY + 2),
+        ASSERT_EQ(saucer.phase, SaucerPhase::Hidden);
+        ASSERT_EQ(saucer.width, 5);
+        EXPECT_EQ(rig.display.frame().pixel(saucer.x + 2, saucer.y + 2),
                   kFrameColours[expected]);
     }
 }

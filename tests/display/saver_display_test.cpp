@@ -61,24 +61,24 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
                                            testing::codedPanorama(true), blankSheet()},
                              40);
         display.load();
-        EXPECT_EQ(display.screenWidthPx(), screen.width);
-        EXPECT_EQ(display.screenHeightPx(), screen.height);
+        EXPECT_EQ(display.width(), screen.width);
+        EXPECT_EQ(display.height(), screen.height);
         EXPECT_EQ(runtime.tickIntervalMs(), 100);
         EXPECT_EQ(runtime.cursorCount(), -1);
-        EXPECT_EQ(display.picBack().width(), screen.width);
-        EXPECT_EQ(display.picWork().width(), 2 * screen.width);
-        EXPECT_EQ(display.picWork().height(), screen.height);
+        EXPECT_EQ(display.frame().width(), screen.width);
+        EXPECT_EQ(display.strip().width(), 2 * screen.width);
+        EXPECT_EQ(display.strip().height(), screen.height);
         // The saucer is set up from the rate: 40 becomes the threshold 8, hidden at a third.
-        EXPECT_EQ(display.appearRate(), 8);
-        EXPECT_EQ(display.saucer().catState, kHidden);
-        EXPECT_EQ(display.saucer().catY, screen.height / 3);
+        EXPECT_EQ(display.state().appearThreshold(), 8);
+        EXPECT_EQ(display.saucer().phase, SaucerPhase::Hidden);
+        EXPECT_EQ(display.saucer().y, screen.height / 3);
         EXPECT_EQ(runtime.framesPresented(), 0);
     }
 }
 
 TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {
     DisplayRig rig(1024, 768, Surface(480, 240, 0), 40);
-    const Surface& frame = rig.display.picBack();
+    const Surface& frame = rig.display.frame();
     EXPECT_EQ(rig.runtime.framesPresented(), 1);
     EXPECT_EQ(rig.display.backdrop().panoramaPhase, 1);
     EXPECT_EQ(rig.display.backdrop().scrollOffset, 0);
@@ -94,21 +94,20 @@ TEST(SaverDisplayScroll, MovesOnePixelPerTickThroughAllThreePhasesAndWraps) {
     for (std::int32_t width : {1024, 800, 1920}) {
         SCOPED_TRACE(width);
         DisplayRig rig(width, 6, blankSheet());
-        const Surface first = rig.display.picBack();
+        const Surface first = rig.display.frame();
         Surface previous = first;
         for (std::int32_t tick = 1; tick <= 3 * width; ++tick) {
             rig.display.tick();
-            ASSERT_TRUE(movedOnePixel(previous, rig.display.picBack())) << "tick " << tick;
-            previous = rig.display.picBack();
+            ASSERT_TRUE(movedOnePixel(previous, rig.display.frame())) << "tick " << tick;
+            previous = rig.display.frame();
 
             const BackdropState& backdrop = rig.display.backdrop();
             ASSERT_EQ(backdrop.panoramaPhase, tick / width % 3 + 1) << "tick " << tick;
             ASSERT_EQ(backdrop.scrollOffset, tick % width) << "tick " << tick;
-            ASSERT_EQ(backdrop.scrollTick, 0);
         }
         // A full turn shows the first frame again.
-        EXPECT_EQ(pixelsOf(rig.display.picBack()), pixelsOf(first));
-        EXPECT_FALSE(anyPixelHas(rig.display.picWork(), kConstellationBit));
+        EXPECT_EQ(pixelsOf(rig.display.frame()), pixelsOf(first));
+        EXPECT_FALSE(anyPixelHas(rig.display.strip(), kConstellationBit));
     }
 }
 
@@ -125,7 +124,7 @@ TEST(SaverDisplayScroll, NextPhaseComesFromTheSkyThatIsShowing) {
             }
             rig.display.tick();
             ASSERT_EQ(rig.display.backdrop().panoramaPhase, 2);
-            const Surface& work = rig.display.picWork();
+            const Surface& work = rig.display.strip();
             EXPECT_EQ(anyPixelHas(work, kConstellationBit), constellations);
             // Phase 2 begins at panorama column 1024, whatever the squeeze.
             EXPECT_EQ(work.pixel(0, 0) & ~kConstellationBit & 0xFFF, 1024u);
@@ -139,7 +138,7 @@ TEST(SaverDisplayScroll, PhaseThreeJoinsTheEndOfThePanoramaToItsStart) {
         rig.display.tick();
     }
     ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
-    const Surface& work = rig.display.picWork();
+    const Surface& work = rig.display.strip();
     for (std::int32_t y : {0, 383, 767}) {
         EXPECT_EQ(work.pixel(0, y), panoramaPixel(2048, y, false));
         EXPECT_EQ(work.pixel(1023, y), panoramaPixel(3071, y, false));
@@ -150,13 +149,13 @@ TEST(SaverDisplayScroll, PhaseThreeJoinsTheEndOfThePanoramaToItsStart) {
 
 TEST(SaverDisplayClick, SwapsTheSkyOfTheCurrentPhaseForTheNextFrame) {
     DisplayRig rig(800, 6, blankSheet());
-    const Surface starFrame = rig.display.picBack();
+    const Surface starFrame = rig.display.frame();
     rig.display.click();
-    EXPECT_EQ(rig.display.backdrop().showConstellations, -1);
-    EXPECT_EQ(pixelsOf(rig.display.picBack()), pixelsOf(starFrame)) << "shown before the tick";
+    EXPECT_TRUE(rig.display.backdrop().showConstellations);
+    EXPECT_EQ(pixelsOf(rig.display.frame()), pixelsOf(starFrame)) << "shown before the tick";
     rig.display.tick();
     // The same sky, one pixel on, with the constellation figures.
-    Surface skyOnly = rig.display.picBack();
+    Surface skyOnly = rig.display.frame();
     for (std::uint32_t& pixel : std::span(skyOnly.data(), 800 * 6)) {
         ASSERT_NE(pixel & kConstellationBit, 0u);
         pixel &= ~kConstellationBit;
@@ -167,8 +166,8 @@ TEST(SaverDisplayClick, SwapsTheSkyOfTheCurrentPhaseForTheNextFrame) {
     rig.display.click();
     rig.display.click();
     rig.display.tick();
-    EXPECT_EQ(rig.display.backdrop().showConstellations, -1);
-    EXPECT_TRUE(anyPixelHas(rig.display.picBack(), kConstellationBit));
+    EXPECT_TRUE(rig.display.backdrop().showConstellations);
+    EXPECT_TRUE(anyPixelHas(rig.display.frame(), kConstellationBit));
 }
 
 TEST(SaverDisplayClick, InPhaseThreeTheStarSkyComesBackFromPhaseThree) {
@@ -178,10 +177,10 @@ TEST(SaverDisplayClick, InPhaseThreeTheStarSkyComesBackFromPhaseThree) {
     }
     ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
     rig.display.click();
-    const Surface constellationPhase3 = rig.display.picWork();
+    const Surface constellationPhase3 = rig.display.strip();
     rig.display.click();
-    EXPECT_EQ(rig.display.backdrop().showConstellations, 0);
-    const Surface& starPhase3 = rig.display.picWork();
+    EXPECT_FALSE(rig.display.backdrop().showConstellations);
+    const Surface& starPhase3 = rig.display.strip();
     ASSERT_FALSE(anyPixelHas(starPhase3, kConstellationBit));
     for (std::int32_t x = 0; x < starPhase3.width(); x += 7) {
         ASSERT_EQ(starPhase3.pixel(x, 3), constellationPhase3.pixel(x, 3) & ~kConstellationBit)

@@ -23,7 +23,7 @@
 
 #include "hardening/hardening_settings.h"
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
 
 extern char** environ;
@@ -106,7 +106,7 @@ testing::AssertionResult temporaryFiles(const fs::path& folder, std::set<std::st
 
 class SaveLoop {
 public:
-    explicit SaveLoop(const std::string& iniPath) {
+    explicit SaveLoop(const std::string& settingsFile) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) {
             return;
@@ -115,7 +115,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         std::string program = MIRENZA_SAVE_LOOP;
-        std::string argument = iniPath;
+        std::string argument = settingsFile;
         char* argv[] = {program.data(), argument.data(), nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
             pid_ = -1;
@@ -194,7 +194,7 @@ class SettingsCrashTest : public testing::Test, protected TempSettingsFolder {};
 
 TEST_F(SettingsCrashTest, KilledSavesLeaveAWholeFileAndTheNextSaveClearsTheirTemporaryFiles) {
     const SettingsLayout layout = sampleLayout();
-    writeBytes(iniPath_, layout.with(layout.originalValue));
+    writeBytes(settingsFile_, layout.with(layout.originalValue));
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "random seed " << seed);
@@ -209,7 +209,7 @@ TEST_F(SettingsCrashTest, KilledSavesLeaveAWholeFileAndTheNextSaveClearsTheirTem
     std::set<std::string> leftovers;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
-        SaveLoop loop(iniPath_);
+        SaveLoop loop(settingsFile_);
         ASSERT_TRUE(loop.started());
         ASSERT_TRUE(loop.waitUntilSaving()) << "the save loop did not start";
         ASSERT_TRUE(loop.waitForSaves(savesBeforeKill(random))) << "the save loop stopped";
@@ -220,8 +220,8 @@ TEST_F(SettingsCrashTest, KilledSavesLeaveAWholeFileAndTheNextSaveClearsTheirTem
         ++tally.kills;
         tally.savesCompleted += *saves;
 
-        ASSERT_TRUE(fs::exists(iniPath_)) << "the settings file is missing";
-        const std::string bytes = readBytes(iniPath_);
+        ASSERT_TRUE(fs::exists(settingsFile_)) << "the settings file is missing";
+        const std::string bytes = readBytes(settingsFile_);
         ASSERT_TRUE(layout.wholeFileValue(bytes))
             << "the settings file is not whole: " << bytes.size() << " bytes";
 
@@ -263,8 +263,8 @@ TEST_F(SettingsCrashTest, KilledSavesLeaveAWholeFileAndTheNextSaveClearsTheirTem
     EXPECT_GT(tally.midSave, 0);
     EXPECT_GT(tally.leftoversClearedBySave, 0);
 
-    ASSERT_TRUE(writePrivateProfileString(kSettingsSection, kAppearRateKey, "80", iniPath_).ok);
-    EXPECT_EQ(readBytes(iniPath_), layout.with("80"));
+    ASSERT_TRUE(writePrivateProfileString(kSettingsSection, kAppearRateKey, "80", settingsFile_).ok);
+    EXPECT_EQ(readBytes(settingsFile_), layout.with("80"));
     std::set<std::string> remaining;
     ASSERT_TRUE(temporaryFiles(folder_, remaining));
     EXPECT_TRUE(remaining.empty()) << remaining.size() << " temporary files left";

@@ -12,7 +12,7 @@
 #include "platform/profile_file.h"
 #include "headless/headless_runtime.h"
 #include "settings/settings_dialog_logic.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -25,7 +25,7 @@ public:
     float outerHeightTwips() const override { return 2700; }
     void setTopTwips(float) override {}
     void setLeftTwips(float) override {}
-    void showLabRitu(const std::string&) override {}
+    void showRateText(const std::string&) override {}
     void showSliderValue(std::int16_t value) override { shownSliderValue = value; }
     void closeDialog() override { closed = true; }
     void reportSaveFailure(const std::string& message) override { failure = message; }
@@ -50,7 +50,7 @@ class SaturatedRateTest : public ::testing::TestWithParam<SaturatedCase>,
                           protected TempSettingsFolder {
 protected:
     std::int32_t readRate() const {
-        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_);
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_);
     }
 };
 
@@ -58,26 +58,26 @@ TEST_P(SaturatedRateTest, TurnsTheSaucerOffAndOpensTheSliderAtItsNearerEnd) {
     const SaturatedCase& c = GetParam();
     const std::string file =
         "[Velloran Saver]\r\n" + std::string(hardening::kKeyShiftJis) + "=" + c.stored + "\r\n";
-    writeBytes(iniPath_, file);
+    writeBytes(settingsFile_, file);
     const std::int32_t rate = readRate();
     ASSERT_EQ(rate, c.rate);
 
     testing::DisplayRig rig(64, 48, Surface(480, 240, 0xFFFFFF), rate);
-    EXPECT_EQ(rig.display.appearRate(), 0);
+    EXPECT_EQ(rig.display.state().appearThreshold(), 0);
     for (int tick = 0; tick < 200; ++tick) {
         rig.display.tick();
-        ASSERT_EQ(rig.display.saucer().catState, kOff) << "tick " << tick;
-        ASSERT_EQ(rig.display.saucer().catWidth, 0) << "tick " << tick;
+        ASSERT_EQ(rig.display.saucer().phase, SaucerPhase::Off) << "tick " << tick;
+        ASSERT_EQ(rig.display.saucer().width, 0) << "tick " << tick;
     }
 
     QuietDialogView view;
     SettingsDialogLogic dialog(view);
     const HeadlessRuntime screen(1024, 768);
-    dialog.load(rate, iniPath_, screen);
+    dialog.load(rate, settingsFile_, screen);
     EXPECT_EQ(dialog.sliderValue(), c.sliderEnd);
     EXPECT_EQ(view.shownSliderValue, c.sliderEnd);
-    EXPECT_EQ(dialog.labRitu(), std::to_string(c.sliderEnd));
-    EXPECT_EQ(readBytes(iniPath_), file) << "nothing is written before OK";
+    EXPECT_EQ(dialog.rateText(), std::to_string(c.sliderEnd));
+    EXPECT_EQ(readBytes(settingsFile_), file) << "nothing is written before OK";
 
     dialog.ok();
     EXPECT_TRUE(view.closed) << view.failure;

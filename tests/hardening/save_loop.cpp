@@ -9,7 +9,7 @@
 
 #include "hardening/hardening_settings.h"
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

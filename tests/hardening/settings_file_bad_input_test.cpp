@@ -14,7 +14,7 @@
 
 #include "hardening/hardening_settings.h"
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -136,17 +136,17 @@ TEST_P(BadSettingsFileTest, ReadsTheNumberOrTheDefaultAndSavingChangesOnlyTheRat
     const BadFileCase& c = GetParam();
     const std::string head = joined(c.head);
     const std::string tail = joined(c.tail);
-    writeBytes(iniPath_, head + joined(c.old) + tail);
-    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_),
+    writeBytes(settingsFile_, head + joined(c.old) + tail);
+    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
               c.rate);
 
     const ProfileWriteResult result =
-        writePrivateProfileString(kSettingsSection, kAppearRateKey, "55", iniPath_);
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "55", settingsFile_);
     ASSERT_TRUE(result.ok) << result.reason;
     const std::string expected = head + c.written + tail;
-    const std::string actual = readBytes(iniPath_);
+    const std::string actual = readBytes(settingsFile_);
     EXPECT_TRUE(actual == expected) << firstDifference(actual, expected);
-    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_),
+    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
               55);
     EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
 }

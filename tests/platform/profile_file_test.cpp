@@ -92,8 +92,8 @@ struct ReadCase {
 class ProfileReadTest : public ProfileFileTest, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ProfileReadTest, ReadsIntegerOrDefault) {
-    writeBytes(iniPath_, GetParam().file);
-    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, iniPath_),
+    writeBytes(settingsFile_, GetParam().file);
+    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, settingsFile_),
               GetParam().expected);
 }
 
@@ -154,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, testing::ValuesIn(kReadCases),
                          });
 
 TEST_F(ProfileFileTest, UnreadablePathGivesDefault) {
-    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), kDefault);  // missing
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, settingsFile_), kDefault);  // missing
 
     writeBytes(folder_ / "plain", "[Velloran Saver]\r\n" KEY_SJIS "=25\r\n");
     EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, (folder_ / "plain/x").string()),
               kDefault);
 
-    fs::create_directory(iniPath_);
-    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, iniPath_), kDefault);
+    fs::create_directory(settingsFile_);
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, settingsFile_), kDefault);
 }
 
 // ---- Writing ---------------------------------------------------------------------------
@@ -178,14 +178,14 @@ class ProfileWriteTest : public ProfileFileTest, public testing::WithParamInterf
 
 TEST_P(ProfileWriteTest, WritesExactBytesAndReadsBack) {
     if (GetParam().before) {
-        writeBytes(iniPath_, *GetParam().before);
+        writeBytes(settingsFile_, *GetParam().before);
     }
     const ProfileWriteResult result =
-        writePrivateProfileString(GetParam().section, GetParam().key, "77", iniPath_);
+        writePrivateProfileString(GetParam().section, GetParam().key, "77", settingsFile_);
     EXPECT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
-    EXPECT_EQ(readBytes(iniPath_), GetParam().after);
-    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, iniPath_), 77);
+    EXPECT_EQ(readBytes(settingsFile_), GetParam().after);
+    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, settingsFile_), 77);
     EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
 }
 
@@ -236,12 +236,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, testing::ValuesIn(kWriteCases)
                          });
 
 TEST_F(ProfileFileTest, JapaneseSectionIsWrittenInShiftJisAndReadInBothSpellings) {
-    ASSERT_TRUE(writePrivateProfileString(KANJI_UTF8, "a", "1", iniPath_).ok);
-    EXPECT_EQ(readBytes(iniPath_), "[" KANJI_SJIS "]\r\na=1\r\n");
-    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, iniPath_), 1);
+    ASSERT_TRUE(writePrivateProfileString(KANJI_UTF8, "a", "1", settingsFile_).ok);
+    EXPECT_EQ(readBytes(settingsFile_), "[" KANJI_SJIS "]\r\na=1\r\n");
+    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, settingsFile_), 1);
 
-    writeBytes(iniPath_, "[" KANJI_UTF8 "]\r\na=2\r\n");
-    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, iniPath_), 2);
+    writeBytes(settingsFile_, "[" KANJI_UTF8 "]\r\na=2\r\n");
+    EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, settingsFile_), 2);
 }
 
 mode_t permissionsOf(const std::string& path) {
@@ -251,18 +251,18 @@ mode_t permissionsOf(const std::string& path) {
 }
 
 TEST_F(ProfileFileTest, WriteKeepsPermissionsOfExistingFile) {
-    writeBytes(iniPath_, "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
-    ASSERT_EQ(chmod(iniPath_.c_str(), 0640), 0);
-    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "6", iniPath_).ok);
-    EXPECT_EQ(permissionsOf(iniPath_), 0640u);
+    writeBytes(settingsFile_, "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
+    ASSERT_EQ(chmod(settingsFile_.c_str(), 0640), 0);
+    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "6", settingsFile_).ok);
+    EXPECT_EQ(permissionsOf(settingsFile_), 0640u);
 }
 
 TEST_F(ProfileFileTest, NewFileGetsPermissionsTheUmaskAllows) {
     const mode_t saved = umask(027);
-    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", iniPath_);
+    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
     umask(saved);
     ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(permissionsOf(iniPath_), 0640u);
+    EXPECT_EQ(permissionsOf(settingsFile_), 0640u);
 }
 
 // ---- Failing writes --------------------------------------------------------------------
@@ -333,7 +333,7 @@ TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) 
     const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     const ProfileWriteResult result =
-        writePrivateProfileString(kSection, kKey, longValue, iniPath_);
+        writePrivateProfileString(kSection, kKey, longValue, settingsFile_);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     signal(SIGXFSZ, savedSignal);
 
@@ -355,7 +355,7 @@ TEST_F(ProfileFileTest, SaveRemovesTemporaryFilesLeftByAKilledSave) {
         writeBytes(folder_ / name, "keep");
     }
 
-    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "7", iniPath_).ok);
+    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "7", settingsFile_).ok);
 
     std::vector<std::string> expected = kept;
     expected.push_back("Mirenza.ini");
@@ -378,7 +378,7 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
     const auto before = snapshot(folder_);
 
     const std::optional<std::string> reason = runAsNobody([this] {
-        const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", iniPath_);
+        const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
         return result.ok ? std::string("saved") : result.reason;
     });
 

@@ -186,10 +186,10 @@ TEST(SurfaceRasterOp, CombinesEachPixelInBothBlits) {
                                           << " S=" << c.source << " D=" << c.destination);
         const Surface src(1, 1, c.source);
         Surface viaBitBlt(1, 1, c.destination);
-        bitBlt(viaBitBlt, 0, 0, 1, 1, src, 0, 0, c.op);
+        bitBlt(viaBitBlt, {0, 0, 1, 1}, src, {0, 0}, c.op);
         EXPECT_EQ(viaBitBlt.pixel(0, 0), c.expected);
         Surface viaStretch(1, 1, c.destination);
-        stretchBlt(viaStretch, 0, 0, 1, 1, src, 0, 0, 1, 1, c.op);
+        stretchBlt(viaStretch, {0, 0, 1, 1}, src, {0, 0, 1, 1}, c.op);
         EXPECT_EQ(viaStretch.pixel(0, 0), c.expected);
     }
 }
@@ -198,10 +198,9 @@ TEST(SurfaceRasterOp, RejectsUnknownOperationsAndModes) {
     const Surface src(2, 2);
     Surface dst(2, 2);
     const auto unknownOp = static_cast<RasterOp>(0x00EE0086);
-    EXPECT_THROW(bitBlt(dst, 0, 0, 2, 2, src, 0, 0, unknownOp), RunTimeError);
-    EXPECT_THROW(stretchBlt(dst, 0, 0, 2, 2, src, 0, 0, 2, 2, unknownOp), RunTimeError);
-    EXPECT_THROW(stretchBlt(dst, 0, 0, 2, 2, src, 0, 0, 2, 2, RasterOp::SrcCopy,
-                            static_cast<StretchMode>(7)),
+    EXPECT_THROW(bitBlt(dst, {0, 0, 2, 2}, src, {0, 0}, unknownOp), RunTimeError);
+    EXPECT_THROW(stretchBlt(dst, {0, 0, 2, 2}, src, {0, 0, 2, 2}, unknownOp), RunTimeError);
+    EXPECT_THROW(stretchBlt(dst, {0, 0, 2, 2}, src, {0, 0, 2, 2}, RasterOp::SrcCopy, static_cast<StretchMode>(7)),
                  RunTimeError);
 }
 
@@ -209,8 +208,8 @@ TEST(SurfaceRasterOp, RejectsUnknownOperationsAndModes) {
 // picture inside, white outside) draws the picture with the outside transparent.
 void drawTransparent(Surface& sky, std::int32_t x, std::int32_t y, const Surface& mask,
                      const Surface& picture) {
-    bitBlt(sky, x, y, mask.width(), mask.height(), mask, 0, 0, RasterOp::SrcErase);
-    bitBlt(sky, x, y, picture.width(), picture.height(), picture, 0, 0, RasterOp::SrcInvert);
+    bitBlt(sky, {x, y, mask.width(), mask.height()}, mask, {0, 0}, RasterOp::SrcErase);
+    bitBlt(sky, {x, y, picture.width(), picture.height()}, picture, {0, 0}, RasterOp::SrcInvert);
 }
 
 TEST(SurfaceTransparentDrawing, KeepsTheSkyOutsideAndThePictureInside) {
@@ -281,10 +280,10 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
             referenceStretch(pictureOf(background), c.x, c.y, c.w, c.h, pictureOf(src), c.sx, c.sy,
                              c.w, c.h, StretchMode::AndScans);
         Surface viaBitBlt = background;
-        bitBlt(viaBitBlt, c.x, c.y, c.w, c.h, src, c.sx, c.sy, RasterOp::SrcCopy);
+        bitBlt(viaBitBlt, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy}, RasterOp::SrcCopy);
         EXPECT_EQ(pictureOf(viaBitBlt), expected);
         Surface viaStretch = background;
-        stretchBlt(viaStretch, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.w, c.h, RasterOp::SrcCopy);
+        stretchBlt(viaStretch, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.w, c.h}, RasterOp::SrcCopy);
         EXPECT_EQ(pictureOf(viaStretch), expected);
     }
 }
@@ -292,7 +291,7 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
 TEST(BitBlt, CopiesTheOverlapOfBothSurfaces) {
     const Surface src = makeSurface({{1, 2, 3}, {4, 5, 6}});
     Surface dst(4, 3, 0x40);
-    bitBlt(dst, -1, 1, 3, 5, src, 0, 0, RasterOp::SrcCopy);
+    bitBlt(dst, {-1, 1, 3, 5}, src, {0, 0}, RasterOp::SrcCopy);
     EXPECT_EQ(pictureOf(dst),
               (Picture{{0x40, 0x40, 0x40, 0x40}, {2, 3, 0x40, 0x40}, {5, 6, 0x40, 0x40}}));
 }
@@ -301,7 +300,7 @@ TEST(BitBlt, NonPositiveExtentsDrawNothing) {
     const Surface src = noiseSurface(4, 3);
     for (const auto& [w, h] : {std::pair{0, 3}, {4, 0}, {-4, 3}, {4, -3}, {kMin, kMin}}) {
         Surface dst(4, 3, 0x000040);
-        bitBlt(dst, 2, 2, w, h, src, 0, 0, RasterOp::SrcInvert);
+        bitBlt(dst, {2, 2, w, h}, src, {0, 0}, RasterOp::SrcInvert);
         EXPECT_EQ(countOf(dst, 0x000040), 12) << w << "x" << h;
     }
 }
@@ -319,8 +318,8 @@ TEST(BitBlt, OverlappingCopyWithinOneSurfaceReadsBeforeWriting) {
             Surface inPlace = noiseSurface(5, 5);
             Surface fromCopy = inPlace;
             const Surface copy = inPlace;
-            bitBlt(inPlace, c.x, c.y, c.w, c.h, inPlace, c.sx, c.sy, op);
-            bitBlt(fromCopy, c.x, c.y, c.w, c.h, copy, c.sx, c.sy, op);
+            bitBlt(inPlace, {c.x, c.y, c.w, c.h}, inPlace, {c.sx, c.sy}, op);
+            bitBlt(fromCopy, {c.x, c.y, c.w, c.h}, copy, {c.sx, c.sy}, op);
             EXPECT_EQ(pictureOf(inPlace), pictureOf(fromCopy));
         }
     }
@@ -345,7 +344,7 @@ TEST(StretchBlt, NegativeExtentsMirror) {
         SCOPED_TRACE(::testing::Message()
                      << "w=" << c.w << " h=" << c.h << " sw=" << c.sw << " sh=" << c.sh);
         Surface dst(12, 12, 0x000040);
-        stretchBlt(dst, 6, 6, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, RasterOp::SrcCopy);
+        stretchBlt(dst, {6, 6, c.w, c.h}, src, {c.sx, c.sy, c.sw, c.sh}, RasterOp::SrcCopy);
         for (std::int32_t y = 0; y < 12; ++y) {
             for (std::int32_t x = 0; x < 12; ++x) {
                 const std::int32_t i = x - c.left;
@@ -367,7 +366,7 @@ TEST(StretchBlt, ZeroExtentDrawsNothing) {
                                        {4, 3, 4, 0},
                                        {kMin, 0, kMax, kMax}}) {
         Surface dst(4, 3, 0x000040);
-        stretchBlt(dst, 0, 0, w, h, src, 0, 0, sw, sh, RasterOp::SrcInvert);
+        stretchBlt(dst, {0, 0, w, h}, src, {0, 0, sw, sh}, RasterOp::SrcInvert);
         EXPECT_EQ(countOf(dst, 0x000040), 12) << w << "," << h << "," << sw << "," << sh;
     }
 }
@@ -417,8 +416,7 @@ TEST(StretchBlt, ShrinkMergesAndEnlargeRepeats) {
         SCOPED_TRACE(m.what);
         const Surface src = makeSurface(m.source);
         Surface dst(m.w, m.h, 0x000040);
-        stretchBlt(dst, 0, 0, m.w, m.h, src, 0, 0, src.width(), src.height(), RasterOp::SrcCopy,
-                   m.mode);
+        stretchBlt(dst, {0, 0, m.w, m.h}, src, {0, 0, src.width(), src.height()}, RasterOp::SrcCopy, m.mode);
         EXPECT_EQ(pictureOf(dst), m.expected);
     }
 }
@@ -427,12 +425,12 @@ TEST(StretchBlt, MergesOnlySourcePixelsInsideTheSource) {
     const Surface src = makeSurface({{0x0000FF, 0x00FF00}});
     for (const StretchMode mode : {StretchMode::AndScans, StretchMode::OrScans}) {
         Surface shrunk(1, 1, 0x000040);
-        stretchBlt(shrunk, 0, 0, 1, 1, src, 1, 0, 3, 1, RasterOp::SrcCopy, mode);
+        stretchBlt(shrunk, {0, 0, 1, 1}, src, {1, 0, 3, 1}, RasterOp::SrcCopy, mode);
         EXPECT_EQ(shrunk.pixel(0, 0), 0x00FF00u);
 
         // The first two destination columns only have the column left of the source.
         Surface enlarged(4, 1, 0x000040);
-        stretchBlt(enlarged, 0, 0, 4, 1, src, -1, 0, 2, 1, RasterOp::SrcCopy, mode);
+        stretchBlt(enlarged, {0, 0, 4, 1}, src, {-1, 0, 2, 1}, RasterOp::SrcCopy, mode);
         EXPECT_EQ(pictureOf(enlarged), (Picture{{0x000040, 0x000040, 0x0000FF, 0x0000FF}}));
     }
 }
@@ -469,8 +467,7 @@ TEST(StretchBlt, ClipsToBothSurfacesForAnyCoordinates) {
         for (const StretchCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.what << " mode " << static_cast<int>(mode));
             Surface dst = background;
-            stretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, RasterOp::SrcCopy,
-                       mode);
+            stretchBlt(dst, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.sw, c.sh}, RasterOp::SrcCopy, mode);
             EXPECT_EQ(pictureOf(dst),
                       referenceStretch(pictureOf(background), c.x, c.y, c.w, c.h, pictureOf(src),
                                        c.sx, c.sy, c.sw, c.sh, mode));
@@ -506,8 +503,8 @@ TEST(StretchBlt, ShrunkMaskStaysBlackAndWhiteAndCoversThePicture) {
         SCOPED_TRACE(c.size);
         Surface smallMask(c.size, c.size, 0x000040);
         Surface smallPicture(c.size, c.size, 0x000040);
-        stretchBlt(smallMask, 0, 0, c.size, c.size, mask, 0, 0, 120, 120, RasterOp::SrcCopy);
-        stretchBlt(smallPicture, 0, 0, c.size, c.size, picture, 0, 0, 120, 120, RasterOp::SrcCopy);
+        stretchBlt(smallMask, {0, 0, c.size, c.size}, mask, {0, 0, 120, 120}, RasterOp::SrcCopy);
+        stretchBlt(smallPicture, {0, 0, c.size, c.size}, picture, {0, 0, 120, 120}, RasterOp::SrcCopy);
         EXPECT_EQ(smallMask.pixel(c.antennaX, c.antennaY), kBlack);
         EXPECT_EQ(countOf(smallMask, kBlack) + countOf(smallMask, kWhite), c.size * c.size);
         for (std::int32_t y = 0; y < c.size; ++y) {
@@ -529,12 +526,10 @@ TEST(StretchBlt, OrScansKeepsALoneStarThatAndScansDrops) {
         sky.setPixel(star - 1, 0, kBlack);
         sky.setPixel(star, 0, kWhite);
         screen.clear(kBlack);
-        stretchBlt(screen, 0, 0, kScreen, 1, sky, 0, 0, kSky, 1, RasterOp::SrcCopy,
-                   StretchMode::OrScans);
+        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy, StretchMode::OrScans);
         ASSERT_EQ(countOf(screen, kWhite), 1) << "star at " << star;
         screen.clear(kBlack);
-        stretchBlt(screen, 0, 0, kScreen, 1, sky, 0, 0, kSky, 1, RasterOp::SrcCopy,
-                   StretchMode::AndScans);
+        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy, StretchMode::AndScans);
         droppedByAnd += countOf(screen, kWhite) == 0 ? 1 : 0;
     }
     // 448 screen columns take two sky columns each; AND darkens a star on either of them.
@@ -563,8 +558,7 @@ TEST(StretchBlt, PanoramaPiecesRegisterPixelForPixel) {
                 Surface overBlack(width, 2, kBlack);
                 Surface overWhite(width, 2, kWhite);
                 for (Surface* out : {&overBlack, &overWhite}) {
-                    stretchBlt(*out, 0, 0, width, 2, panorama, first, 0, count, 2,
-                               RasterOp::SrcCopy, mode);
+                    stretchBlt(*out, {0, 0, width, 2}, panorama, {first, 0, count, 2}, RasterOp::SrcCopy, mode);
                 }
                 EXPECT_EQ(columns(overBlack, 0, width), columns(overWhite, 0, width));
                 return overBlack;

@@ -10,27 +10,24 @@
 namespace mirenza {
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
 TEST(PreviewGeometry, CoversTheHostFromItsTopLeftCorner) {
     // 1440 / 110 DPI: a factor that is not whole.
     const float notWhole = 1440.0F / 110.0F;
     const struct {
-        WindowRect host;
+        Rect host;
         float twipsPerPixelX;
         float twipsPerPixelY;
-        std::int32_t previewWidth;
-        std::int32_t previewHeight;
+        std::int32_t windowWidthTwips;
+        std::int32_t windowHeightTwips;
         std::int32_t windowWidthPx;
         std::int32_t windowHeightPx;
-        double prevWidth;
-        double prevHeight;
+        double pictureWidth;
+        double pictureHeight;
     } cases[] = {
         // The host's place on the screen plays no part, only its size.
         {{0, 0, 152, 112}, 15.0F, 15.0F, 2280, 1680, 152, 112, 152.0, 112.0},
-        {{300, 200, 452, 312}, 15.0F, 15.0F, 2280, 1680, 152, 112, 152.0, 112.0},
-        {{-40, -30, 112, 82}, 12.0F, 12.0F, 1824, 1344, 152, 112, 152.0, 112.0},
+        {{300, 200, 152, 112}, 15.0F, 15.0F, 2280, 1680, 152, 112, 152.0, 112.0},
+        {{-40, -30, 152, 112}, 12.0F, 12.0F, 1824, 1344, 152, 112, 152.0, 112.0},
         // Each axis with its own factor.
         {{0, 0, 200, 60}, 15.0F, 12.0F, 3000, 720, 200, 60, 200.0, 60.0},
         // 152 x 13.0909 = 1989.82 twips, rounded to 1990, which is 152.0139 pixels again.
@@ -42,30 +39,30 @@ TEST(PreviewGeometry, CoversTheHostFromItsTopLeftCorner) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.host.right - c.host.left << " x " << c.host.bottom - c.host.top
+                     << c.host.width << " x " << c.host.height
                      << " pixels at " << c.twipsPerPixelX << " / " << c.twipsPerPixelY);
         const PreviewGeometry geometry =
             previewGeometry(c.host, c.twipsPerPixelX, c.twipsPerPixelY);
-        EXPECT_EQ(geometry.previewLeft, 0);
-        EXPECT_EQ(geometry.previewTop, 0);
-        EXPECT_EQ(geometry.previewWidth, c.previewWidth);
-        EXPECT_EQ(geometry.previewHeight, c.previewHeight);
+        EXPECT_EQ(geometry.windowLeftTwips, 0);
+        EXPECT_EQ(geometry.windowTopTwips, 0);
+        EXPECT_EQ(geometry.windowWidthTwips, c.windowWidthTwips);
+        EXPECT_EQ(geometry.windowHeightTwips, c.windowHeightTwips);
         EXPECT_EQ(geometry.windowWidthPx, c.windowWidthPx);
         EXPECT_EQ(geometry.windowHeightPx, c.windowHeightPx);
-        EXPECT_EQ(geometry.prevLeft, 0.0F);
-        EXPECT_EQ(geometry.prevTop, 0.0F);
-        EXPECT_NEAR(geometry.prevWidth, c.prevWidth, 1e-4);
-        EXPECT_NEAR(geometry.prevHeight, c.prevHeight, 1e-4);
+        EXPECT_EQ(geometry.pictureLeft, 0.0F);
+        EXPECT_EQ(geometry.pictureTop, 0.0F);
+        EXPECT_NEAR(geometry.pictureWidth, c.pictureWidth, 1e-4);
+        EXPECT_NEAR(geometry.pictureHeight, c.pictureHeight, 1e-4);
     }
 }
 
 TEST(PreviewGeometry, APictureSizeWithAFractionIsPassedOnUnrounded) {
     const float notWhole = 1440.0F / 110.0F;
     const PreviewGeometry geometry = previewGeometry({0, 0, 152, 112}, notWhole, notWhole);
-    EXPECT_NE(geometry.prevWidth, std::round(geometry.prevWidth));
-    EXPECT_NE(geometry.prevHeight, std::round(geometry.prevHeight));
-    EXPECT_GT(geometry.prevWidth, 152.0F);
-    EXPECT_LT(geometry.prevHeight, 112.0F);
+    EXPECT_NE(geometry.pictureWidth, std::round(geometry.pictureWidth));
+    EXPECT_NE(geometry.pictureHeight, std::round(geometry.pictureHeight));
+    EXPECT_GT(geometry.pictureWidth, 152.0F);
+    EXPECT_LT(geometry.pictureHeight, 112.0F);
 }
 
 TEST(PreviewGeometry, OverflowAndFloatingPointFaultsAreRunTimeErrors) {
@@ -73,14 +70,12 @@ TEST(PreviewGeometry, OverflowAndFloatingPointFaultsAreRunTimeErrors) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* what;
-        WindowRect host;
+        Rect host;
         float twipsPerPixelX;
         float twipsPerPixelY;
     } cases[] = {
-        {"a width beyond 32 bits", {kMin, 0, kMax, 100}, 15.0F, 15.0F},
-        {"a height beyond 32 bits", {0, kMax, 100, kMin}, 15.0F, 15.0F},
         {"a width in twips beyond 32 bits", {0, 0, 200000000, 100}, 15.0F, 15.0F},
-        {"a height in twips beyond 32 bits", {0, 0, 100, -200000000}, 15.0F, 15.0F},
+        {"a height in twips beyond 32 bits", {0, 0, 100, 200000000}, 15.0F, 15.0F},
         {"a factor of zero", {0, 0, 152, 112}, 0.0F, 15.0F},
         {"an infinite factor", {0, 0, 152, 112}, 15.0F, infinity},
         {"a factor that is no number", {0, 0, 152, 112}, nan, 15.0F},

@@ -13,18 +13,15 @@
 namespace mirenza {
 namespace {
 
-const char* const kArguments[] = {"mirenza", "/p", "0x10"};
-
-TEST(QtRuntime, CommandLineAndProgramDirectory) {
-    QtRuntime runtime(3, kArguments);
-    EXPECT_EQ(runtime.commandLineText(), "/p 0x10");
+TEST(QtRuntime, ProgramDirectoryIsTheExecutables) {
+    QtRuntime runtime("/p 0x10");
     // The directory of the executable, whatever the current directory.
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(runtime.programDirectory(), executable.parent_path().string());
 }
 
 TEST(QtRuntime, ScreenMetricsGiveBackTheScreenInPixels) {
-    QtRuntime runtime(1, kArguments);
+    QtRuntime runtime("");
     const ScreenMetrics metrics = runtime.screenMetrics();
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
@@ -38,7 +35,7 @@ TEST(QtRuntime, ScreenMetricsGiveBackTheScreenInPixels) {
 }
 
 TEST(QtRuntime, EveryHideNeedsItsOwnShow) {
-    QtRuntime runtime(1, kArguments);
+    QtRuntime runtime("");
     const auto hidden = [] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         return cursor != nullptr && cursor->shape() == Qt::BlankCursor;
@@ -62,7 +59,7 @@ TEST(QtRuntime, EveryHideNeedsItsOwnShow) {
 }
 
 TEST(QtRuntime, EndingBeforeTheEventLoopIsRemembered) {
-    QtRuntime runtime(1, kArguments);
+    QtRuntime runtime("");
     EXPECT_FALSE(runtime.hasEnded());
     runtime.endProcess(3);
     EXPECT_TRUE(runtime.hasEnded());

@@ -24,7 +24,7 @@
 
 #include "platform/pictures.h"
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -83,18 +83,18 @@ QRect partOf(const QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-class Form2DialogTest : public testing::Test, protected TempSettingsFolder {
+class SettingsDialogTest : public testing::Test, protected TempSettingsFolder {
 protected:
     void storeRate(std::string_view text) {
-        writeBytes(iniPath_, "[Velloran Saver]\r\n" KEY_SJIS "=" + std::string(text) + "\r\n");
+        writeBytes(settingsFile_, "[Velloran Saver]\r\n" KEY_SJIS "=" + std::string(text) + "\r\n");
     }
 
     // Reads the rate as start-up does, loads the dialog with it and shows it.
     void open() {
         const std::int32_t rate =
-            getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, iniPath_);
+            getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_);
         dialog_ = std::make_unique<SettingsDialog>();
-        dialog_->load(rate, iniPath_, screen_);
+        dialog_->load(rate, settingsFile_, screen_);
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     }
@@ -105,13 +105,13 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QScrollBar* slider() const { return control<QScrollBar>("HScr"); }
-    std::string labRitu() const { return control<QLabel>("labRitu")->text().toStdString(); }
-    QPushButton* okButton() const { return control<QPushButton>("butOk"); }
-    QPushButton* cancelButton() const { return control<QPushButton>("butCan"); }
+    QScrollBar* slider() const { return control<QScrollBar>("rateSlider"); }
+    std::string rateText() const { return control<QLabel>("rateText")->text().toStdString(); }
+    QPushButton* okButton() const { return control<QPushButton>("okButton"); }
+    QPushButton* cancelButton() const { return control<QPushButton>("cancelButton"); }
 
     std::int32_t storedRate() const {
-        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, iniPath_);
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, settingsFile_);
     }
 
     bool closedWith(QDialog::DialogCode code) const {
@@ -124,7 +124,7 @@ protected:
 
 // ---- The window and its controls ---------------------------------------------------------
 
-TEST_F(Form2DialogTest, IsAFixedTopmostDialogCentredOnTheScreen) {
+TEST_F(SettingsDialogTest, IsAFixedTopmostDialogCentredOnTheScreen) {
     open();
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Mirenza設定"));
     const Qt::WindowFlags flags = dialog_->windowFlags();
@@ -143,23 +143,23 @@ struct Placement {
     QRect pixels;  // at 96 DPI
 };
 
-// Buttons and the slider keep their size; a label may grow to fit its text (the hidden labRitu
+// Buttons and the slider keep their size; a label may grow to fit its text (the hidden rate text
 // need not), but it starts where it is placed and keeps clear of the slider and inside the
 // dialog.
-TEST_F(Form2DialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
+TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     open();
     const Placement exact[] = {
-        {"HScr", {104, 16, 105, 12}},
-        {"butOk", {160, 80, 49, 15}},
-        {"butCan", {160, 104, 49, 15}},
+        {"rateSlider", {104, 16, 105, 12}},
+        {"okButton", {160, 80, 49, 15}},
+        {"cancelButton", {160, 104, 49, 15}},
     };
     for (const Placement& p : exact) {
         EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
     }
     const Placement labels[] = {
-        {"lbl1", {24, 16, 71, 13}},      {"Label2", {112, 32, 14, 12}},
-        {"Label1", {192, 32, 14, 12}},   {"labRitu", {80, 32, 14, 13}},
-        {"Label97", {64, 128, 153, 17}},
+        {"rateCaption", {24, 16, 71, 13}},      {"lowMark", {112, 32, 14, 12}},
+        {"highMark", {192, 32, 14, 12}},   {"rateText", {80, 32, 14, 13}},
+        {"creditLabel", {64, 128, 153, 17}},
     };
     const QRect sliderPlace = slider()->geometry();
     for (const Placement& p : labels) {
@@ -175,11 +175,11 @@ TEST_F(Form2DialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
         EXPECT_TRUE(dialog_->rect().contains(place)) << p.name;
     }
 
-    EXPECT_EQ(control<QLabel>("lbl1")->text(), QStringLiteral("Pomuru出現率"));
-    EXPECT_EQ(control<QLabel>("Label2")->text(), QStringLiteral("低"));
-    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("高"));
-    EXPECT_FALSE(control<QLabel>("Label97")->text().isEmpty());
-    EXPECT_TRUE(control<QLabel>("labRitu")->isHidden());
+    EXPECT_EQ(control<QLabel>("rateCaption")->text(), QStringLiteral("Pomuru出現率"));
+    EXPECT_EQ(control<QLabel>("lowMark")->text(), QStringLiteral("低"));
+    EXPECT_EQ(control<QLabel>("highMark")->text(), QStringLiteral("高"));
+    EXPECT_FALSE(control<QLabel>("creditLabel")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>("rateText")->isHidden());
     EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancelButton()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
     for (const QPushButton* button : {okButton(), cancelButton()}) {
@@ -188,9 +188,9 @@ TEST_F(Form2DialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     }
 }
 
-TEST_F(Form2DialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
+TEST_F(SettingsDialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
     SettingsDialog stored;
-    const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("HScr"));
+    const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("rateSlider"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);
     EXPECT_EQ(bar->minimum(), 1);
@@ -209,13 +209,13 @@ struct FontCase {
 };
 
 // The Japanese face names find the IPA fonts that stand in for them.
-TEST_F(Form2DialogTest, TextsAreSetInTheIpaFonts) {
+TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     open();
     const FontCase cases[] = {
-        {"lbl1", "IPAPMincho", 9.75, true},  {"Label2", "IPAPGothic", 9, true},
-        {"Label1", "IPAPGothic", 9, true},   {"labRitu", "IPAPGothic", 9.75, false},
-        {"Label97", "IPAPGothic", 9, false}, {"butOk", "IPAPGothic", 9, false},
-        {"butCan", "IPAPGothic", 9, false},
+        {"rateCaption", "IPAPMincho", 9.75, true},  {"lowMark", "IPAPGothic", 9, true},
+        {"highMark", "IPAPGothic", 9, true},   {"rateText", "IPAPGothic", 9.75, false},
+        {"creditLabel", "IPAPGothic", 9, false}, {"okButton", "IPAPGothic", 9, false},
+        {"cancelButton", "IPAPGothic", 9, false},
     };
     for (const FontCase& c : cases) {
         const QFont font = control<QWidget>(c.control)->font();
@@ -227,7 +227,7 @@ TEST_F(Form2DialogTest, TextsAreSetInTheIpaFonts) {
 
 // What the dialog shows: the preview picture unscaled from the top-left corner, the red
 // caption, the yellow credit line on the button-text colour, and the black strip at the right.
-TEST_F(Form2DialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
+TEST_F(SettingsDialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
     open();
     const QImage shown = dialog_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(226, 150));
@@ -262,21 +262,21 @@ TEST_F(Form2DialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
     };
     const auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
     const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
-    EXPECT_GT(countIn("lbl1", red), 60);
-    EXPECT_GT(countIn("Label2", red), 15);
-    EXPECT_GT(countIn("Label1", red), 15);
-    EXPECT_GT(countIn("Label97", yellow), 60);
-    const QPoint creditCorner = control<QWidget>("Label97")->geometry().topLeft();
+    EXPECT_GT(countIn("rateCaption", red), 60);
+    EXPECT_GT(countIn("lowMark", red), 15);
+    EXPECT_GT(countIn("highMark", red), 15);
+    EXPECT_GT(countIn("creditLabel", yellow), 60);
+    const QPoint creditCorner = control<QWidget>("creditLabel")->geometry().topLeft();
     EXPECT_EQ(QColor(shown.pixel(creditCorner)),
               QApplication::palette().color(QPalette::ButtonText));
 }
 
-TEST_F(Form2DialogTest, FocusStartsOnOkAndTabPassesThroughButtonsAndSlider) {
+TEST_F(SettingsDialogTest, FocusStartsOnOkAndTabPassesThroughButtonsAndSlider) {
     open();
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
     EXPECT_EQ(QApplication::focusWidget(), okButton());
-    const char* const order[] = {"butCan", "HScr", "butOk"};
+    const char* const order[] = {"cancelButton", "rateSlider", "okButton"};
     for (const char* next : order) {
         pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(next)) << next;
@@ -295,18 +295,18 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Form2DialogLoadTest : public Form2DialogTest, public testing::WithParamInterface<LoadCase> {};
+class SettingsDialogLoadTest : public SettingsDialogTest, public testing::WithParamInterface<LoadCase> {};
 
-// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; labRitu
+// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; the rate text
 // says the same, and OK stores exactly that.
-TEST_P(Form2DialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
+TEST_P(SettingsDialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
     if (GetParam().stored) {
         storeRate(*GetParam().stored);
     }
     open();
     EXPECT_EQ(slider()->value(), GetParam().sliderValue);
-    EXPECT_EQ(labRitu(), std::to_string(GetParam().sliderValue));
-    EXPECT_EQ(fs::exists(iniPath_), GetParam().stored.has_value()) << "nothing written yet";
+    EXPECT_EQ(rateText(), std::to_string(GetParam().sliderValue));
+    EXPECT_EQ(fs::exists(settingsFile_), GetParam().stored.has_value()) << "nothing written yet";
 
     click(okButton());
     EXPECT_TRUE(closedWith(QDialog::Accepted));
@@ -314,7 +314,7 @@ TEST_P(Form2DialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rates, Form2DialogLoadTest,
+    Rates, SettingsDialogLoadTest,
     testing::Values(LoadCase{"NoSettingsFile", std::nullopt, 100}, LoadCase{"Rate25", "25", 25},
                     LoadCase{"Rate1", "1", 1}, LoadCase{"Rate90", "90", 90},
                     LoadCase{"Zero", "0", 1}, LoadCase{"Minus5", "-5", 1},
@@ -334,15 +334,15 @@ void PrintTo(const SliderClickCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Form2DialogSliderTest : public Form2DialogTest,
+class SettingsDialogSliderTest : public SettingsDialogTest,
                               public testing::WithParamInterface<SliderClickCase> {};
 
-TEST_P(Form2DialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
+TEST_P(SettingsDialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
     storeRate(GetParam().stored);
     open();
     click(slider(), partOf(slider(), GetParam().part).center());
     EXPECT_EQ(slider()->value(), GetParam().sliderValue);
-    EXPECT_EQ(labRitu(), std::to_string(GetParam().sliderValue));
+    EXPECT_EQ(rateText(), std::to_string(GetParam().sliderValue));
 
     click(okButton());
     EXPECT_TRUE(closedWith(QDialog::Accepted));
@@ -350,7 +350,7 @@ TEST_P(Form2DialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clicks, Form2DialogSliderTest,
+    Clicks, SettingsDialogSliderTest,
     testing::Values(SliderClickCase{"RightArrowFrom25", "25", QStyle::SC_ScrollBarAddLine, 26},
                     SliderClickCase{"TroughRightFrom25", "25", QStyle::SC_ScrollBarAddPage, 35},
                     SliderClickCase{"TroughRightFrom95", "95", QStyle::SC_ScrollBarAddPage, 100},
@@ -361,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// While the thumb is dragged the value, and with it labRitu, stays; letting go sets both.
-TEST_F(Form2DialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
+// While the thumb is dragged the value, and with it the rate text, stays; letting go sets both.
+TEST_F(SettingsDialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
     storeRate("25");
     open();
     QScrollBar* bar = slider();
@@ -372,11 +372,11 @@ TEST_F(Form2DialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
     sendMouse(bar, QEvent::MouseMove, dropped, Qt::NoButton, Qt::LeftButton);
     EXPECT_GT(bar->sliderPosition(), 25);
     EXPECT_EQ(bar->value(), 25);
-    EXPECT_EQ(labRitu(), "25");
+    EXPECT_EQ(rateText(), "25");
 
     sendMouse(bar, QEvent::MouseButtonRelease, dropped, Qt::LeftButton, Qt::NoButton);
     EXPECT_GT(bar->value(), 25);
-    EXPECT_EQ(labRitu(), std::to_string(bar->value()));
+    EXPECT_EQ(rateText(), std::to_string(bar->value()));
 }
 
 // ---- What reaches the settings file ----------------------------------------------------------
@@ -392,14 +392,14 @@ constexpr std::string_view kHandWritten =
     "extra = yes\r\n"
     "[Last]\r\n";
 
-TEST_F(Form2DialogTest, OkChangesOnlyTheValueInAHandWrittenFile) {
-    writeBytes(iniPath_, kHandWritten);
+TEST_F(SettingsDialogTest, OkChangesOnlyTheValueInAHandWrittenFile) {
+    writeBytes(settingsFile_, kHandWritten);
     open();
     click(slider(), partOf(slider(), QStyle::SC_ScrollBarAddLine).center());
     click(okButton());
     std::string expected(kHandWritten);
     expected.replace(expected.find("=25"), 3, "=26");
-    EXPECT_EQ(readBytes(iniPath_), expected);
+    EXPECT_EQ(readBytes(settingsFile_), expected);
 }
 
 struct CloseCase {
@@ -411,14 +411,14 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Form2DialogCloseTest : public Form2DialogTest,
+class SettingsDialogCloseTest : public SettingsDialogTest,
                              public testing::WithParamInterface<CloseCase> {};
 
-TEST_P(Form2DialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
-    writeBytes(iniPath_, kHandWritten);
+TEST_P(SettingsDialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
+    writeBytes(settingsFile_, kHandWritten);
     open();
     click(slider(), partOf(slider(), QStyle::SC_ScrollBarAddPage).center());
-    ASSERT_EQ(labRitu(), "35");
+    ASSERT_EQ(rateText(), "35");
     GetParam().close(*dialog_);
     EXPECT_TRUE(closedWith(QDialog::Rejected));
     EXPECT_EQ(snapshot(folder_),
@@ -426,10 +426,10 @@ TEST_P(Form2DialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, Form2DialogCloseTest,
+    Ways, SettingsDialogCloseTest,
     testing::Values(CloseCase{"Cancel",
                               [](SettingsDialog& dialog) {
-                                  click(dialog.findChild<QPushButton*>(QStringLiteral("butCan")));
+                                  click(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")));
                               }},
                     CloseCase{"CloseWindow", [](SettingsDialog& dialog) { dialog.close(); }},
                     CloseCase{"EscapeKey",
@@ -448,14 +448,14 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Form2DialogFailedSaveTest : public Form2DialogTest,
+class SettingsDialogFailedSaveTest : public SettingsDialogTest,
                                   public testing::WithParamInterface<FailedSaveCase> {};
 
 // The user learns which file could not be written and why, and the dialog stays for another
 // try or Cancel.
-TEST_P(Form2DialogFailedSaveTest, IsReportedAndTheDialogStaysOpen) {
+TEST_P(SettingsDialogFailedSaveTest, IsReportedAndTheDialogStaysOpen) {
     GetParam().prepare(folder_);
-    iniPath_ = (folder_ / GetParam().target).string();
+    settingsFile_ = (folder_ / GetParam().target).string();
     const auto before = snapshot(folder_);
     open();
     click(okButton());
@@ -465,7 +465,7 @@ TEST_P(Form2DialogFailedSaveTest, IsReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(box->isVisible());
     const std::string message = box->text().toStdString();
     EXPECT_NE(message.find("設定を保存できませんでした"), std::string::npos) << message;
-    EXPECT_NE(message.find(iniPath_), std::string::npos) << message;
+    EXPECT_NE(message.find(settingsFile_), std::string::npos) << message;
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(snapshot(folder_), before);
 
@@ -475,7 +475,7 @@ TEST_P(Form2DialogFailedSaveTest, IsReportedAndTheDialogStaysOpen) {
     EXPECT_EQ(snapshot(folder_), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Form2DialogFailedSaveTest,
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsDialogFailedSaveTest,
                          testing::Values(FailedSaveCase{"FolderMissing", [](const fs::path&) {},
                                                         "missing/Mirenza.ini"},
                                          FailedSaveCase{"FolderIsAFile",

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -26,7 +26,7 @@ public:
     float outerHeightTwips() const override { return outerHeight; }
     void setTopTwips(float top) override { record("top", top); }
     void setLeftTwips(float left) override { record("left", left); }
-    void showLabRitu(const std::string& text) override { calls.push_back("labRitu " + text); }
+    void showRateText(const std::string& text) override { calls.push_back("rateText " + text); }
     void showSliderValue(std::int16_t value) override { record("slider", value); }
     void closeDialog() override { calls.push_back("close"); }
     void reportSaveFailure(const std::string& message) override {
@@ -56,12 +56,12 @@ class SettingsDialogLogicTest : public testing::Test, protected TempSettingsFold
 protected:
     // The calls of the load step after the two that place the dialog.
     std::vector<std::string> loadCalls(std::int32_t appearRate) {
-        logic_.load(appearRate, iniPath_, screen_);
+        logic_.load(appearRate, settingsFile_, screen_);
         return {view_.calls.begin() + 2, view_.calls.end()};
     }
 
     std::int32_t storedRate() const {
-        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, iniPath_);
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, -1, settingsFile_);
     }
 
     RecordingView view_;
@@ -90,7 +90,7 @@ TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
         FixedScreen screen;
         screen.metrics = c.screen;
         SettingsDialogLogic logic(view);
-        logic.load(25, iniPath_, screen);
+        logic.load(25, settingsFile_, screen);
         ASSERT_GE(view.calls.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + 2), c.placement)
             << c.screen.widthTwips << " x " << c.screen.heightTwips;
@@ -111,48 +111,48 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 class SettingsDialogLoadTest : public SettingsDialogLogicTest,
                                public testing::WithParamInterface<LoadCase> {};
 
-// labRitu first gets the rate, or "0" outside 0..80; setting the slider then runs its change
-// handler, which gives labRitu the slider's value, unless the slider already holds the rate.
+// The rate text first gets the rate, or "0" outside 0..80; setting the slider then runs its change
+// handler, which gives the rate text the slider's value, unless the slider already holds the rate.
 TEST_P(SettingsDialogLoadTest, LabRituEndsWithTheSlidersValue) {
     EXPECT_EQ(loadCalls(GetParam().appearRate), GetParam().calls);
     EXPECT_EQ(logic_.sliderValue(), GetParam().sliderValue);
-    EXPECT_EQ(logic_.labRitu(), std::to_string(GetParam().sliderValue));
-    EXPECT_FALSE(fs::exists(iniPath_)) << "nothing is written before OK";
+    EXPECT_EQ(logic_.rateText(), std::to_string(GetParam().sliderValue));
+    EXPECT_FALSE(fs::exists(settingsFile_)) << "nothing is written before OK";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, SettingsDialogLoadTest,
-    testing::Values(LoadCase{"Default", 100, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
-                    LoadCase{"Rate25", 25, {"labRitu 25", "slider 25", "labRitu 25"}, 25},
-                    LoadCase{"Rate1RaisesNoChange", 1, {"labRitu 1"}, 1},
-                    LoadCase{"Rate80", 80, {"labRitu 80", "slider 80", "labRitu 80"}, 80},
-                    LoadCase{"Rate81", 81, {"labRitu 0", "slider 81", "labRitu 81"}, 81},
-                    LoadCase{"Rate90", 90, {"labRitu 0", "slider 90", "labRitu 90"}, 90},
+    testing::Values(LoadCase{"Default", 100, {"rateText 0", "slider 100", "rateText 100"}, 100},
+                    LoadCase{"Rate25", 25, {"rateText 25", "slider 25", "rateText 25"}, 25},
+                    LoadCase{"Rate1RaisesNoChange", 1, {"rateText 1"}, 1},
+                    LoadCase{"Rate80", 80, {"rateText 80", "slider 80", "rateText 80"}, 80},
+                    LoadCase{"Rate81", 81, {"rateText 0", "slider 81", "rateText 81"}, 81},
+                    LoadCase{"Rate90", 90, {"rateText 0", "slider 90", "rateText 90"}, 90},
                     // Rates the slider cannot hold put it at its nearer end.
-                    LoadCase{"Zero", 0, {"labRitu 0", "slider 1", "labRitu 1"}, 1},
-                    LoadCase{"Minus5", -5, {"labRitu 0", "slider 1", "labRitu 1"}, 1},
-                    LoadCase{"Rate150", 150, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
+                    LoadCase{"Zero", 0, {"rateText 0", "slider 1", "rateText 1"}, 1},
+                    LoadCase{"Minus5", -5, {"rateText 0", "slider 1", "rateText 1"}, 1},
+                    LoadCase{"Rate150", 150, {"rateText 0", "slider 100", "rateText 100"}, 100},
                     LoadCase{
-                        "Beyond16Bits", 70000, {"labRitu 0", "slider 100", "labRitu 100"}, 100},
+                        "Beyond16Bits", 70000, {"rateText 0", "slider 100", "rateText 100"}, 100},
                     LoadCase{"MostNegative",
                              std::numeric_limits<std::int32_t>::min(),
-                             {"labRitu 0", "slider 1", "labRitu 1"},
+                             {"rateText 0", "slider 1", "rateText 1"},
                              1}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesLabRitu) {
-    logic_.load(25, iniPath_, screen_);
+    logic_.load(25, settingsFile_, screen_);
     view_.calls.clear();
     logic_.moveSlider(26);
     logic_.moveSlider(26);
     logic_.moveSlider(35);
     EXPECT_EQ(view_.calls,
-              (std::vector<std::string>{"slider 26", "labRitu 26", "slider 35", "labRitu 35"}));
-    EXPECT_EQ(logic_.labRitu(), "35");
+              (std::vector<std::string>{"slider 26", "rateText 26", "slider 35", "rateText 35"}));
+    EXPECT_EQ(logic_.rateText(), "35");
 }
 
 TEST_F(SettingsDialogLogicTest, OkStoresLabRituAndCloses) {
-    logic_.load(90, iniPath_, screen_);
+    logic_.load(90, settingsFile_, screen_);
     logic_.moveSlider(35);
     logic_.ok();
     EXPECT_EQ(view_.calls.back(), "close");
@@ -162,15 +162,15 @@ TEST_F(SettingsDialogLogicTest, OkStoresLabRituAndCloses) {
 // A failed save names the file and the reason, keeps the dialog open and can be tried again.
 TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
     const fs::path missingFolder = folder_ / "missing";
-    iniPath_ = (missingFolder / "Mirenza.ini").string();
+    settingsFile_ = (missingFolder / "Mirenza.ini").string();
     const std::string reason =
-        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", iniPath_).reason;
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_).reason;
     ASSERT_FALSE(reason.empty());
 
-    logic_.load(25, iniPath_, screen_);
+    logic_.load(25, settingsFile_, screen_);
     logic_.ok();
     EXPECT_EQ(view_.calls.back(),
-              "failure 設定を保存できませんでした。\nファイル: " + iniPath_ + "\n理由: " + reason);
+              "failure 設定を保存できませんでした。\nファイル: " + settingsFile_ + "\n理由: " + reason);
     EXPECT_FALSE(fs::exists(missingFolder));
 
     fs::create_directory(missingFolder);
@@ -182,9 +182,9 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
 // A per-user settings file's folders are made by the first save, open to the user alone.
 TEST_F(SettingsDialogLogicTest, OkCreatesThePerUserFolderWhenAskedTo) {
     const fs::path configHome = folder_ / "config";
-    iniPath_ = (configHome / "mirenza" / "Mirenza.ini").string();
+    settingsFile_ = (configHome / "mirenza" / "Mirenza.ini").string();
 
-    logic_.load(25, SaveTarget(iniPath_, true), screen_);
+    logic_.load(25, SaveTarget(settingsFile_, true), screen_);
     logic_.ok();
 
     EXPECT_EQ(view_.calls.back(), "close");
@@ -196,12 +196,12 @@ TEST_F(SettingsDialogLogicTest, OkCreatesThePerUserFolderWhenAskedTo) {
 
 TEST_F(SettingsDialogLogicTest, AFolderThatCannotBeCreatedIsReported) {
     writeBytes(folder_ / "config", "a file where the folder should be");
-    iniPath_ = (folder_ / "config" / "mirenza" / "Mirenza.ini").string();
+    settingsFile_ = (folder_ / "config" / "mirenza" / "Mirenza.ini").string();
 
-    logic_.load(25, SaveTarget(iniPath_, true), screen_);
+    logic_.load(25, SaveTarget(settingsFile_, true), screen_);
     logic_.ok();
 
-    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル: " + iniPath_ +
+    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル: " + settingsFile_ +
                                       "\n理由: cannot create the folder " +
                                       (folder_ / "config").string() + ": Not a directory");
 }

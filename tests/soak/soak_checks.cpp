@@ -18,17 +18,47 @@ bool sizeInCycle(std::int32_t size) {
     return size >= kSmallestSize && size <= kLargestSize && (size - kSmallestSize) % kSizeStep == 0;
 }
 
-// The cycle the saucer goes round: hidden, growing, roaming, shrinking, hidden again.
-std::int32_t nextState(std::int32_t state) {
-    return state == kHidden ? std::int32_t{kGrowing} : state + 1;
+const char* nameOf(SaucerPhase phase) {
+    switch (phase) {
+        case SaucerPhase::Off:
+            return "off";
+        case SaucerPhase::Hidden:
+            return "hidden";
+        case SaucerPhase::Growing:
+            return "growing";
+        case SaucerPhase::Roaming:
+            return "roaming";
+        case SaucerPhase::Shrinking:
+            return "shrinking";
+    }
+    return "unknown";
 }
 
-// How much a tick that began in this state changes the saucer's size.
-std::int32_t sizeChangeFrom(std::int32_t state) {
-    switch (state) {
-        case kGrowing:
+bool inCycle(SaucerPhase phase) {
+    return phase == SaucerPhase::Hidden || phase == SaucerPhase::Growing ||
+           phase == SaucerPhase::Roaming || phase == SaucerPhase::Shrinking;
+}
+
+// The cycle the saucer goes round: hidden, growing, roaming, shrinking, hidden again.
+SaucerPhase nextPhase(SaucerPhase phase) {
+    switch (phase) {
+        case SaucerPhase::Hidden:
+            return SaucerPhase::Growing;
+        case SaucerPhase::Growing:
+            return SaucerPhase::Roaming;
+        case SaucerPhase::Roaming:
+            return SaucerPhase::Shrinking;
+        default:
+            return SaucerPhase::Hidden;
+    }
+}
+
+// How much a tick that began in this phase changes the saucer's size.
+std::int32_t sizeChangeFrom(SaucerPhase phase) {
+    switch (phase) {
+        case SaucerPhase::Growing:
             return kSizeStep;
-        case kShrinking:
+        case SaucerPhase::Shrinking:
             return -kSizeStep;
         default:
             return 0;
@@ -58,26 +88,26 @@ constexpr std::int64_t kMeanCycleTicks = 61 + 13 + 182 + 13;
 std::string describe(const TickView& view) {
     const BackdropState& b = view.backdrop;
     const SaucerState& s = view.saucer;
-    return "tick " + std::to_string(view.tick) + ": scrollTick " + std::to_string(b.scrollTick) +
-           ", scrollOffset " + std::to_string(b.scrollOffset) + ", panoramaPhase " +
-           std::to_string(b.panoramaPhase) + ", showConstellations " +
-           std::to_string(b.showConstellations) + ", catX " + std::to_string(s.catX) + ", catY " +
-           std::to_string(s.catY) + ", catWidth " + std::to_string(s.catWidth) + ", catHeight " +
-           std::to_string(s.catHeight) + ", catFrame " + std::to_string(s.catFrame) + " (drawn " +
-           std::to_string(view.drawnFrame) + "), catState " + std::to_string(s.catState);
+    return "tick " + std::to_string(view.tick) + ": scrollOffset " +
+           std::to_string(b.scrollOffset) + ", panoramaPhase " + std::to_string(b.panoramaPhase) +
+           ", showConstellations " + (b.showConstellations ? "true" : "false") + "; saucer x " +
+           std::to_string(s.x) + ", y " + std::to_string(s.y) + ", width " +
+           std::to_string(s.width) + ", height " + std::to_string(s.height) + ", frame " +
+           std::to_string(s.frame) + " (drawn " + std::to_string(view.drawnFrame) + "), phase " +
+           nameOf(s.phase);
 }
 
-bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidthPx,
-                    std::int32_t screenHeightPx) {
-    return axisOnScreen(saucer.catX, saucer.catWidth, screenWidthPx) &&
-           axisOnScreen(saucer.catY, saucer.catHeight, screenHeightPx);
+bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth,
+                    std::int32_t screenHeight) {
+    return axisOnScreen(saucer.x, saucer.width, screenWidth) &&
+           axisOnScreen(saucer.y, saucer.height, screenHeight);
 }
 
-TickChecker::TickChecker(std::int32_t screenWidthPx, std::int32_t screenHeightPx)
-    : screenWidthPx_(screenWidthPx), screenHeightPx_(screenHeightPx) {
-    previous_.catWidth = kStartSize;
-    previous_.catHeight = kStartSize;
-    previous_.catState = kHidden;
+TickChecker::TickChecker(std::int32_t screenWidth, std::int32_t screenHeight)
+    : width_(screenWidth), height_(screenHeight) {
+    previous_.width = kStartSize;
+    previous_.height = kStartSize;
+    previous_.phase = SaucerPhase::Hidden;
 }
 
 std::optional<std::string> TickChecker::check(const TickView& view) {
@@ -105,18 +135,15 @@ std::optional<std::string> TickChecker::finish(std::int64_t ticks) const {
 
 std::optional<std::string> TickChecker::checkBackdrop(const TickView& view) const {
     const BackdropState& b = view.backdrop;
-    if (b.scrollTick != 0) {
-        return failure(view, "scrollTick is not 0 between frames");
-    }
-    if (b.scrollOffset < 0 || b.scrollOffset >= screenWidthPx_) {
+    if (b.scrollOffset < 0 || b.scrollOffset >= width_) {
         return failure(view, "scrollOffset outside 0 to the screen width");
     }
     if (b.panoramaPhase < 1 || b.panoramaPhase > 3) {
         return failure(view, "panoramaPhase outside 1 to 3");
     }
     // One pixel a tick, and the next phase every screen width.
-    const std::int64_t turns = view.tick / screenWidthPx_;
-    if (b.scrollOffset != view.tick % screenWidthPx_ || b.panoramaPhase != 1 + turns % 3) {
+    const std::int64_t turns = view.tick / width_;
+    if (b.scrollOffset != view.tick % width_ || b.panoramaPhase != 1 + turns % 3) {
         return failure(view, "the view is not where one pixel a tick puts it");
     }
     return std::nullopt;
@@ -124,33 +151,34 @@ std::optional<std::string> TickChecker::checkBackdrop(const TickView& view) cons
 
 std::optional<std::string> TickChecker::checkSaucer(const TickView& view) const {
     const SaucerState& s = view.saucer;
-    if (s.catWidth != s.catHeight) {
-        return failure(view, "catWidth differs from catHeight");
+    if (s.width != s.height) {
+        return failure(view, "the saucer's width differs from its height");
     }
-    if (!sizeInCycle(s.catWidth)) {
+    if (!sizeInCycle(s.width)) {
         return failure(view, "a size the saucer's size cycle cannot reach");
     }
     if (view.drawnFrame < 0 || view.drawnFrame > 3) {
-        return failure(view, "the saucer was drawn with a catFrame outside 0 to 3");
+        return failure(view, "the saucer was drawn with a sprite frame outside 0 to 3");
     }
-    if (s.catState < kGrowing || s.catState > kHidden) {
-        return failure(view, "catState outside 1 to 4 although the saucer is on");
+    if (!inCycle(s.phase)) {
+        return failure(view, "the saucer's phase left the cycle although the saucer is on");
     }
-    if (s.catState != previous_.catState && s.catState != nextState(previous_.catState)) {
-        return failure(view, "catState skipped from " + std::to_string(previous_.catState));
+    if (s.phase != previous_.phase && s.phase != nextPhase(previous_.phase)) {
+        return failure(view, std::string("the saucer's phase skipped from ") +
+                                 nameOf(previous_.phase));
     }
-    if (s.catWidth != previous_.catWidth + sizeChangeFrom(previous_.catState)) {
-        return failure(view, "the size changed by other than the step of catState " +
-                                 std::to_string(previous_.catState));
+    if (s.width != previous_.width + sizeChangeFrom(previous_.phase)) {
+        return failure(view, std::string("the size changed by other than the step of ") +
+                                 nameOf(previous_.phase));
     }
     return std::nullopt;
 }
 
 std::optional<std::string> TickChecker::trackOffScreen(const TickView& view) {
-    const bool onScreen = saucerOnScreen(view.saucer, screenWidthPx_, screenHeightPx_);
+    const bool onScreen = saucerOnScreen(view.saucer, width_, height_);
     if (onScreen) {
         offScreen_ = 0;
-        if (previous_.catState == kHidden && view.saucer.catState == kGrowing) {
+        if (previous_.phase == SaucerPhase::Hidden && view.saucer.phase == SaucerPhase::Growing) {
             ++appearances_;
         }
         return std::nullopt;

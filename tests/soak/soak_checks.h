@@ -35,8 +35,8 @@ std::string describe(const TickView& view);
 
 // True when any pixel of the saucer's drawing rectangle lies on the screen. A negative size
 // draws the rectangle on the other side of the corner, as stretchBlt mirrors.
-bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidthPx,
-                    std::int32_t screenHeightPx);
+bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth,
+                    std::int32_t screenHeight);
 
 // The rules every tick of a display with the saucer switched on must keep, checked one tick at
 // a time after a start from a freshly loaded display (view at offset 0 of phase 1, saucer
@@ -44,7 +44,7 @@ bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidthPx,
 // Checking allocates nothing unless a rule is broken, so the soak's memory figures stay clean.
 class TickChecker {
 public:
-    TickChecker(std::int32_t screenWidthPx, std::int32_t screenHeightPx);
+    TickChecker(std::int32_t screenWidth, std::int32_t screenHeight);
 
     // The first broken rule, naming the tick and the state; nothing when every rule holds.
     std::optional<std::string> check(const TickView& view);
@@ -62,8 +62,8 @@ private:
     std::optional<std::string> checkSaucer(const TickView& view) const;
     std::optional<std::string> trackOffScreen(const TickView& view);
 
-    std::int32_t screenWidthPx_;
-    std::int32_t screenHeightPx_;
+    std::int32_t width_;
+    std::int32_t height_;
     SaucerState previous_;
     std::int64_t offScreen_ = 0;
     std::int64_t longestOffScreen_ = 0;

@@ -20,13 +20,13 @@ BackdropState backdropAfter(std::int64_t tick) {
     return backdrop;
 }
 
-SaucerState saucerAt(std::int32_t x, std::int32_t y, std::int32_t size, std::int32_t state) {
-    return SaucerState{x, y, size, size, 0, state};
+SaucerState saucerAt(std::int32_t x, std::int32_t y, std::int32_t size, SaucerPhase phase) {
+    return SaucerState{x, y, size, size, 0, phase};
 }
 
 // The first tick of a freshly loaded display whose hidden saucer has not moved.
 TickView firstTick() {
-    return TickView{1, backdropAfter(1), saucerAt(320, 160, 5, kHidden), 0};
+    return TickView{1, backdropAfter(1), saucerAt(320, 160, 5, SaucerPhase::Hidden), 0};
 }
 
 struct BrokenTick {
@@ -63,23 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "panoramaPhase outside"},
         BrokenTick{"phase changed early", [](TickView& v) { v.backdrop.panoramaPhase = 2; },
                    "one pixel a tick"},
-        BrokenTick{"divider left over", [](TickView& v) { v.backdrop.scrollTick = 1; },
-                   "scrollTick"},
-        BrokenTick{"width and height differ", [](TickView& v) { v.saucer.catHeight = 15; },
-                   "catWidth differs"},
-        BrokenTick{"size off the steps", [](TickView& v) { v.saucer = saucerAt(320, 160, 10, 4); },
+        BrokenTick{"width and height differ", [](TickView& v) { v.saucer.height = 15; },
+                   "width differs"},
+        BrokenTick{"size off the steps", [](TickView& v) { v.saucer = saucerAt(320, 160, 10, SaucerPhase::Hidden); },
                    "size cycle"},
-        BrokenTick{"size past full", [](TickView& v) { v.saucer = saucerAt(320, 160, 135, 4); },
+        BrokenTick{"size past full", [](TickView& v) { v.saucer = saucerAt(320, 160, 135, SaucerPhase::Hidden); },
                    "size cycle"},
-        BrokenTick{"size below -5", [](TickView& v) { v.saucer = saucerAt(320, 160, -15, 4); },
+        BrokenTick{"size below -5", [](TickView& v) { v.saucer = saucerAt(320, 160, -15, SaucerPhase::Hidden); },
                    "size cycle"},
-        BrokenTick{"frame 4 drawn", [](TickView& v) { v.drawnFrame = 4; }, "catFrame outside"},
-        BrokenTick{"frame -1 drawn", [](TickView& v) { v.drawnFrame = -1; }, "catFrame outside"},
-        BrokenTick{"saucer off", [](TickView& v) { v.saucer.catState = kOff; }, "catState outside"},
-        BrokenTick{"no state", [](TickView& v) { v.saucer.catState = 0; }, "catState outside"},
-        BrokenTick{"hidden straight to roaming", [](TickView& v) { v.saucer.catState = kRoaming; },
-                   "catState skipped"},
-        BrokenTick{"grew while hidden", [](TickView& v) { v.saucer = saucerAt(320, 160, 15, 1); },
+        BrokenTick{"frame 4 drawn", [](TickView& v) { v.drawnFrame = 4; }, "sprite frame outside"},
+        BrokenTick{"frame -1 drawn", [](TickView& v) { v.drawnFrame = -1; }, "sprite frame outside"},
+        BrokenTick{"saucer off", [](TickView& v) { v.saucer.phase = SaucerPhase::Off; }, "left the cycle"},
+        BrokenTick{"unknown phase", [](TickView& v) { v.saucer.phase = static_cast<SaucerPhase>(9); }, "left the cycle"},
+        BrokenTick{"hidden straight to roaming", [](TickView& v) { v.saucer.phase = SaucerPhase::Roaming; },
+                   "phase skipped"},
+        BrokenTick{"grew while hidden", [](TickView& v) { v.saucer = saucerAt(320, 160, 15, SaucerPhase::Growing); },
                    "size changed"}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -93,23 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
 // roaming, shrinking to -5, hidden. Calls visit with each tick's view.
 void oneRound(std::int64_t& tick, std::int32_t x, std::int32_t y, std::int32_t hiddenSize,
               const std::function<void(const TickView&)>& visit) {
-    const auto step = [&](std::int32_t size, std::int32_t state) {
+    const auto step = [&](std::int32_t size, SaucerPhase phase) {
         ++tick;
-        visit(TickView{tick, backdropAfter(tick), saucerAt(x, y, size, state),
+        visit(TickView{tick, backdropAfter(tick), saucerAt(x, y, size, phase),
                        static_cast<std::int32_t>((tick - 1) % 4)});
     };
-    step(hiddenSize, kHidden);
-    step(hiddenSize, kGrowing);
+    step(hiddenSize, SaucerPhase::Hidden);
+    step(hiddenSize, SaucerPhase::Growing);
     for (std::int32_t size = hiddenSize + 10; size < 125; size += 10) {
-        step(size, kGrowing);
+        step(size, SaucerPhase::Growing);
     }
-    step(125, kRoaming);
-    step(125, kRoaming);
-    step(125, kShrinking);
+    step(125, SaucerPhase::Roaming);
+    step(125, SaucerPhase::Roaming);
+    step(125, SaucerPhase::Shrinking);
     for (std::int32_t size = 115; size > -5; size -= 10) {
-        step(size, kShrinking);
+        step(size, SaucerPhase::Shrinking);
     }
-    step(-5, kHidden);
+    step(-5, SaucerPhase::Hidden);
 }
 
 TEST(TickChecker, PassesRoundsOfTheCycleAndCountsAppearancesOnTheScreen) {
@@ -129,13 +127,13 @@ TEST(TickChecker, PassesRoundsOfTheCycleAndCountsAppearancesOnTheScreen) {
 TEST(TickChecker, ReportsASaucerThatStaysOffTheScreenTooLong) {
     TickChecker checker(kWidth, kHeight);
     for (std::int64_t tick = 1; tick <= kOffScreenLimit; ++tick) {
-        const TickView view{tick, backdropAfter(tick), saucerAt(-100, 160, 5, kHidden), 0};
+        const TickView view{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden), 0};
         ASSERT_FALSE(checker.check(view).has_value()) << "tick " << tick;
     }
     EXPECT_EQ(checker.longestOffScreen(), kOffScreenLimit);
     const std::int64_t tick = kOffScreenLimit + 1;
     const auto broken =
-        checker.check(TickView{tick, backdropAfter(tick), saucerAt(-100, 160, 5, kHidden), 0});
+        checker.check(TickView{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden), 0});
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("off the screen"), std::string::npos) << *broken;
 }
@@ -157,7 +155,7 @@ class SaucerOnScreen : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(SaucerOnScreen, WhenAnyPixelOfItsRectangleIs) {
     const Placement p = GetParam();
-    EXPECT_EQ(saucerOnScreen(saucerAt(p.x, p.y, p.size, kRoaming), kWidth, kHeight), p.onScreen);
+    EXPECT_EQ(saucerOnScreen(saucerAt(p.x, p.y, p.size, SaucerPhase::Roaming), kWidth, kHeight), p.onScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(

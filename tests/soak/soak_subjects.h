@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "display/display_state.h"
 #include "display/saver_display.h"
 #include "platform/random_source.h"
 #include "headless/headless_runtime.h"
 #include "soak/soak_checks.h"
-#include "soak/state_only_display.h"
 
 namespace mirenza::soak {
 
@@ -45,49 +45,43 @@ private:
     RandomSource source_;
 };
 
-// The real display with the real pictures, drawing every frame. A surface-free twin with its
-// own random source on the same seed and clock runs beside it: the two must agree after every
-// tick, which is what lets the state-only soak of large screens stand for the real display.
+// The real display with the real pictures, drawing every frame.
 class DrawnDisplay final : public SoakSubject, private FramePresenter {
 public:
-    DrawnDisplay(std::int32_t screenWidthPx, std::int32_t screenHeightPx, std::uint64_t seed);
+    DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed);
 
     std::optional<std::string> tick() override;
     TickView view(std::int64_t tick) const override;
 
 private:
-    // Notes the catFrame each frame is drawn with, while the display is still inside its tick.
     void presentFrame(const Surface& frame) override;
 
     HeadlessRuntime runtime_;
     TickClockRandom random_;
-    TickClockRandom twinRandom_;
     SaverDisplay display_;
-    StateOnlyDisplay twin_;
     std::int64_t framesThisTick_ = 0;
-    std::int32_t drawnFrame_ = -1;
     bool foreignSurface_ = false;
 };
 
-// The display's state alone, for screens too large to draw a million frames of.
+// The display's state alone, for screens too large to draw a million frames of: the same step
+// that the display takes every tick before it draws.
 class StateOnlySubject final : public SoakSubject {
 public:
-    StateOnlySubject(std::int32_t screenWidthPx, std::int32_t screenHeightPx, std::uint64_t seed)
-        : random_(seed), display_(screenWidthPx, screenHeightPx, kAppearRate, random_.source()) {}
+    StateOnlySubject(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
+        : random_(seed), state_(screenWidth, screenHeight, kAppearRate) {}
 
     std::optional<std::string> tick() override {
         random_.nextTick();
-        drawnFrame_ = display_.tick();
+        state_.tick(random_.source());
         return std::nullopt;
     }
     TickView view(std::int64_t tick) const override {
-        return TickView{tick, display_.backdrop(), display_.saucer(), drawnFrame_};
+        return TickView{tick, state_.backdrop(), state_.saucer(), state_.drawnFrame()};
     }
 
 private:
     TickClockRandom random_;
-    StateOnlyDisplay display_;
-    std::int32_t drawnFrame_ = -1;
+    DisplayState state_;
 };
 
 }  // namespace mirenza::soak

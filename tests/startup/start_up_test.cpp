@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "platform/profile_file.h"
-#include "startup/program_texts.h"
+#include "display/saver_display.h"
+#include "preview/preview_geometry.h"
+#include "settings/settings_dialog_logic.h"
+#include "settings/settings_file.h"
 
 namespace mirenza {
 namespace {
@@ -31,7 +34,10 @@ public:
 class FakeProgram : public ProgramInfo {
 public:
     std::string commandLineText() const override { return commandLine; }
-    std::string programDirectory() const override { return directory; }
+    std::string programDirectory() const override {
+        ++directoryLookUps;
+        return directory;
+    }
     std::string environmentVariable(std::string_view name) const override {
         const auto found = environment.find(std::string(name));
         return found != environment.end() ? found->second : "";
@@ -39,6 +45,8 @@ public:
     std::string commandLine;
     std::string directory;
     std::map<std::string, std::string> environment;
+    // The settings file is found through the program's directory.
+    mutable int directoryLookUps = 0;
 };
 
 class RecordingModes : public ModeEntries {
@@ -48,9 +56,9 @@ public:
         calls.push_back("full-screen " + std::to_string(appearRate) +
                         (hostWindow ? " in " + std::to_string(*hostWindow) : ""));
     }
-    void startSettings(std::int32_t appearRate, const SaveTarget& iniPath) override {
-        calls.push_back("settings " + std::to_string(appearRate) + " " + iniPath.path +
-                        (iniPath.createsFolder ? " creating its folder" : ""));
+    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override {
+        calls.push_back("settings " + std::to_string(appearRate) + " " + settingsFile.path +
+                        (settingsFile.createsFolder ? " creating its folder" : ""));
     }
     void startPreview(std::int32_t handle) override {
         calls.push_back("preview " + std::to_string(handle));
@@ -70,16 +78,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory_); }
 
-    std::string iniPath() const { return (directory_ / "Mirenza.ini").string(); }
+    std::string settingsFile() const { return (directory_ / "Mirenza.ini").string(); }
 
     void storeRate(const std::string& text) {
         ASSERT_TRUE(
-            writePrivateProfileString(kSettingsSection, kAppearRateKey, text, iniPath()).ok);
+            writePrivateProfileString(kSettingsSection, kAppearRateKey, text, settingsFile()).ok);
     }
 
-    StartUpOutcome run(const std::string& commandLine) {
+    void run(const std::string& commandLine) {
         program_.commandLine = commandLine;
-        return startUp(windows_, program_, modes_);
+        startUp(windows_, program_, modes_);
     }
 
     fs::path directory_;
@@ -96,14 +104,12 @@ TEST_F(StartUpTest, EachModeReachesItsEntryWithTheStoredRate) {
     } cases[] = {
         {"/s", "full-screen 25"},         {"/S", "full-screen 25"},
         {"/p 1234", "preview 1234"},      {"/p 0x10", "preview 16"},
-        {"", "settings 25 " + iniPath()}, {"/c:99", "settings 25 " + iniPath()},
+        {"", "settings 25 " + settingsFile()}, {"/c:99", "settings 25 " + settingsFile()},
     };
     for (const auto& c : cases) {
         modes_.calls.clear();
-        const StartUpOutcome outcome = run(c.commandLine);
+        run(c.commandLine);
         EXPECT_EQ(modes_.calls, std::vector<std::string>{c.call}) << c.commandLine;
-        EXPECT_EQ(outcome.appearRate, 25);
-        EXPECT_EQ(outcome.iniPath, iniPath());
     }
 }
 
@@ -112,31 +118,27 @@ TEST_F(StartUpTest, WithoutASettingsFileTheRateIs100) {
     EXPECT_EQ(modes_.calls, std::vector<std::string>{"full-screen 100"});
 }
 
-TEST_F(StartUpTest, AnUnknownArgumentShowsNothingButReadsTheSettings) {
+TEST_F(StartUpTest, AnUnknownArgumentShowsNothing) {
     storeRate("7");
     for (const char* commandLine : {"/a", "-s", "s", "/x"}) {
-        const StartUpOutcome outcome = run(commandLine);
-        EXPECT_EQ(outcome.mode, Mode::None) << commandLine;
-        EXPECT_EQ(outcome.appearRate, 7) << commandLine;
+        run(commandLine);
     }
     EXPECT_TRUE(modes_.calls.empty());
 }
 
 TEST_F(StartUpTest, ARunningInstanceEndsStartUpBeforeAnythingElse) {
     storeRate("25");
-    for (const auto& caption : {std::string(kDisplayCaption), std::string(kSettingsCaption)}) {
+    for (const auto& caption : {std::string(kSaverCaption), std::string(kSettingsCaption)}) {
         windows_.existing = {caption};
         windows_.lookedUp.clear();
         for (const char* commandLine : {"/s", "/c", "/p 5", ""}) {
-            const StartUpOutcome outcome = run(commandLine);
-            EXPECT_TRUE(outcome.anotherInstanceRunning);
-            EXPECT_TRUE(outcome.iniPath.empty()) << "the settings file must not be read";
-            EXPECT_EQ(outcome.appearRate, 0);
+            run(commandLine);
         }
+        EXPECT_EQ(program_.directoryLookUps, 0) << "the settings file must not be read";
         EXPECT_TRUE(modes_.calls.empty());
         // Both captions are looked up every time, the display's first.
         ASSERT_EQ(windows_.lookedUp.size(), 8u);
-        EXPECT_EQ(windows_.lookedUp[0], kDisplayCaption);
+        EXPECT_EQ(windows_.lookedUp[0], kSaverCaption);
         EXPECT_EQ(windows_.lookedUp[1], kSettingsCaption);
     }
 }
@@ -150,7 +152,7 @@ TEST_F(StartUpTest, TheFullScreenModeGoesIntoTheWindowALockerNames) {
     } cases[] = {
         {"/s", "full-screen 100 in 42"},
         {"/s -window-id 77", "full-screen 100 in 77"},
-        {"/c", "settings 100 " + iniPath()},
+        {"/c", "settings 100 " + settingsFile()},
         {"/p 5 -window-id 77", "preview 5"},
     };
     for (const auto& c : cases) {
@@ -168,8 +170,8 @@ TEST_F(StartUpTest, ThePreviewCaptionDoesNotCountAsAnInstance) {
 
 TEST_F(StartUpTest, AProgramInTheRootFolderGetsTwoSeparators) {
     program_.directory = "/";
-    const StartUpOutcome outcome = run("/x");
-    EXPECT_EQ(outcome.iniPath, "//Mirenza.ini");
+    run("/c");
+    EXPECT_EQ(modes_.calls, std::vector<std::string>{"settings 100 //Mirenza.ini"});
 }
 
 }  // namespace

@@ -44,14 +44,14 @@ protected:
             ADD_FAILURE() << "cannot create a temporary folder";
         }
         folder_ = pattern;
-        iniPath_ = (folder_ / "Mirenza.ini").string();
+        settingsFile_ = (folder_ / "Mirenza.ini").string();
     }
     ~TempSettingsFolder() { std::filesystem::remove_all(folder_); }
     TempSettingsFolder(const TempSettingsFolder&) = delete;
     TempSettingsFolder& operator=(const TempSettingsFolder&) = delete;
 
     std::filesystem::path folder_;
-    std::string iniPath_;
+    std::string settingsFile_;
 };
 
 }  // namespace mirenza

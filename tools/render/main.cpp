@@ -13,6 +13,7 @@
 #include "platform/random_source.h"
 #include "platform/run_time_error.h"
 #include "headless/headless_runtime.h"
+#include "qt/surface_image.h"
 #include "render/render_options.h"
 
 namespace {
@@ -20,8 +21,7 @@ namespace {
 using namespace mirenza;
 
 bool writeFrame(const Surface& frame, const std::string& dir, std::int64_t tick) {
-    const QImage image(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
-                       frame.width() * 4, QImage::Format_RGB32);
+    const QImage image = imageOf(frame);
     const std::string path = dir + "/frame-" + std::to_string(tick) + ".png";
     if (!image.save(QString::fromStdString(path), "PNG")) {
         std::fprintf(stderr, "mirenza-render: cannot write %s\n", path.c_str());
@@ -56,7 +56,7 @@ int render(const RenderOptions& options) {
     const auto wanted = [&options](std::int64_t t) {
         return std::find(options.frames.begin(), options.frames.end(), t) != options.frames.end();
     };
-    if (wanted(0) && !writeFrame(display.picBack(), options.outDir, 0)) {
+    if (wanted(0) && !writeFrame(display.frame(), options.outDir, 0)) {
         return 1;
     }
     for (tick = 1; tick <= lastFrame; ++tick) {
@@ -64,7 +64,7 @@ int render(const RenderOptions& options) {
             display.click();
         }
         display.tick();
-        if (wanted(tick) && !writeFrame(display.picBack(), options.outDir, tick)) {
+        if (wanted(tick) && !writeFrame(display.frame(), options.outDir, tick)) {
             return 1;
         }
     }

@@ -18,8 +18,7 @@ TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     ASSERT_EQ(primary->geometry(), QRect(0, 0, 1024, 768));
 
-    const char* const arguments[] = {"mirenza", "/s"};
-    QtRuntime runtime(2, arguments);
+    QtRuntime runtime("/s");
     SaverWindow window(runtime, runtime, runtime, 100);
     window.showOverScreen();
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/backdrop_state.h"
+#include "display/saucer_state.h"
+#include "platform/random_source.h"
+
+namespace mirenza {
+
+// The full-screen display's state without any pictures: where the view of the sky stands,
+// which sky shows and what the saucer does. The display draws from it; the soak steps it alone
+// through millions of ticks of screens too large to draw that often.
+class DisplayState {
+public:
+    DisplayState() = default;
+    // The view at the start of phase 1 of the star sky, the saucer at its start point and
+    // appearing as the rate says.
+    DisplayState(std::int32_t screenWidth, std::int32_t screenHeight, std::int32_t appearRate);
+
+    // One tick up to the drawing: the saucer's step, then the view one pixel on, into the next
+    // phase once it has gone a screen width; the saucer's lights move on for the next tick.
+    // Returns true when the phase changed.
+    bool tick(RandomGenerator& random);
+    // Shows the other sky from the next frame on.
+    void swapSky() { backdrop_.showConstellations = !backdrop_.showConstellations; }
+
+    std::int32_t screenWidth() const { return screenWidth_; }
+    std::int32_t screenHeight() const { return screenHeight_; }
+    std::int32_t appearThreshold() const { return appearThreshold_; }
+    const BackdropState& backdrop() const { return backdrop_; }
+    const SaucerState& saucer() const { return saucer_; }
+    // The sprite frame the last tick drew the saucer with, 0 to 3.
+    std::int32_t drawnFrame() const { return drawnFrame_; }
+
+private:
+    std::int32_t screenWidth_ = 0;
+    std::int32_t screenHeight_ = 0;
+    std::int32_t appearThreshold_ = 0;
+    BackdropState backdrop_;
+    SaucerState saucer_;
+    std::int32_t drawnFrame_ = 0;
+};
+
+}  // namespace mirenza

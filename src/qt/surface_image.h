@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/surface.h"
+
+namespace mirenza {
+
+// A QImage over the surface's own pixels, not a copy: valid while the surface keeps its size and
+// place in memory.
+QImage imageOf(const Surface& surface);
+
+}  // namespace mirenza

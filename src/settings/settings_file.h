@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/profile_file.h"
+#include "settings/appear_rate.h"
+#include "settings/settings_location.h"
+
+namespace mirenza {
+
+// The settings file's names, as files written on Japanese systems hold them.
+inline constexpr std::string_view kSettingsFileName = "Mirenza.ini";
+inline constexpr std::string_view kSettingsSection = "Velloran Saver";
+inline constexpr std::string_view kAppearRateKey = "Pomuru出現率";
+
+// The stored appearance rate; kDefaultAppearRate when the file, its section or its key is
+// missing or the file cannot be read.
+std::int32_t readAppearRate(const std::string& path);
+
+// Stores the rate's text as the file's value, making the folder of a per-user file first.
+ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target);
+
+}  // namespace mirenza
