@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/profile_file.h"
+
+namespace mirenza {
+
+// The settings file's bytes on the operating system's file system, behind the parsing and
+// editing in profile_file.cpp.
+
+struct LoadedFile {
+    enum class Status { Loaded, Missing, Failed } status = Status::Loaded;
+    // Why the file could not be loaded, in English; empty otherwise.
+    std::string failure;
+    std::string content;
+    // Its owner made it read-only: a save must not replace it.
+    bool readOnly = false;
+    // What a replacement keeps of the old file's access rights, as the system counts them.
+    std::uint32_t permissions = 0;
+};
+
+LoadedFile loadFile(const std::string& path);
+
+inline ProfileWriteResult failed(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+// One change to a file's content: `erase` bytes at `at` give way to `insert`.
+struct Edit {
+    std::size_t at;
+    std::size_t erase;
+    std::string insert;
+};
+
+// Writes the edited content to a temporary file beside the target that replaces it only once
+// it is fully on disk, so that a crash or a failure at any point leaves either the old or the
+// new file. The new file keeps the old one's access rights, or gets a new file's.
+ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, const Edit& edit);
+
+}  // namespace mirenza
