@@ -92,22 +92,30 @@ wait_for_exit() { # wait_for_exit PID [SECONDS] -> returns the process's status,
     return 124
 }
 
-# Opens a plain X11 window with the given caption (and size); sets CAPTION_WINDOW_ID and
-# CAPTION_WINDOW_PID.
-open_caption_window() {
-    : "${CAPTION_WINDOW:?path of the caption_window helper}"
-    local out="$E2E_TMP/caption.$RANDOM"
-    "$CAPTION_WINDOW" "$@" >"$out" &
-    CAPTION_WINDOW_PID=$!
-    E2E_PIDS+=($CAPTION_WINDOW_PID)
+# Starts a helper program that opens a window and prints its id on the first line; sets
+# HELPER_ID and HELPER_PID.
+start_window_helper() { # start_window_helper PROGRAM ARGS...
+    local out="$E2E_TMP/helper.$RANDOM"
+    "$@" >"$out" &
+    HELPER_PID=$!
+    E2E_PIDS+=($HELPER_PID)
     for _ in $(seq 200); do
         if [ -s "$out" ]; then
-            CAPTION_WINDOW_ID=$(head -n1 "$out")
+            HELPER_ID=$(head -n1 "$out")
             return 0
         fi
         sleep 0.05
     done
     return 1
+}
+
+# Opens a plain X11 window with the given caption (and size); sets CAPTION_WINDOW_ID and
+# CAPTION_WINDOW_PID.
+open_caption_window() {
+    : "${CAPTION_WINDOW:?path of the caption_window helper}"
+    start_window_helper "$CAPTION_WINDOW" "$@" || return 1
+    CAPTION_WINDOW_ID=$HELPER_ID
+    CAPTION_WINDOW_PID=$HELPER_PID
 }
 
 # Closes the window of open_caption_window and waits until the server has destroyed it.
@@ -135,18 +143,9 @@ stop_map_watch() { # prints the number of MapNotify events seen
 # HOST_ID (hexadecimal) and HOST_PID.
 open_host() {
     : "${HOST_WINDOW:?path of the host_window helper}"
-    local out="$E2E_TMP/host.$RANDOM"
-    "$HOST_WINDOW" "$@" >"$out" &
-    HOST_PID=$!
-    E2E_PIDS+=($HOST_PID)
-    for _ in $(seq 200); do
-        if [ -s "$out" ]; then
-            HOST_ID=$(head -n1 "$out")
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
+    start_window_helper "$HOST_WINDOW" "$@" || return 1
+    HOST_ID=$HELPER_ID
+    HOST_PID=$HELPER_PID
 }
 
 # Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing

@@ -113,7 +113,7 @@ class SettingsDialogLoadTest : public SettingsDialogLogicTest,
 
 // The rate text first gets the rate, or "0" outside 0..80; setting the slider then runs its change
 // handler, which gives the rate text the slider's value, unless the slider already holds the rate.
-TEST_P(SettingsDialogLoadTest, LabRituEndsWithTheSlidersValue) {
+TEST_P(SettingsDialogLoadTest, RateTextEndsWithTheSlidersValue) {
     EXPECT_EQ(loadCalls(GetParam().appearRate), GetParam().calls);
     EXPECT_EQ(logic_.sliderValue(), GetParam().sliderValue);
     EXPECT_EQ(logic_.rateText(), std::to_string(GetParam().sliderValue));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesLabRitu) {
+TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesTheRateText) {
     logic_.load(25, settingsFile_, screen_);
     view_.calls.clear();
     logic_.moveSlider(26);
@@ -151,7 +151,7 @@ TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesLabRitu) {
     EXPECT_EQ(logic_.rateText(), "35");
 }
 
-TEST_F(SettingsDialogLogicTest, OkStoresLabRituAndCloses) {
+TEST_F(SettingsDialogLogicTest, OkStoresTheRateTextAndCloses) {
     logic_.load(90, settingsFile_, screen_);
     logic_.moveSlider(35);
     logic_.ok();

@@ -14,7 +14,7 @@ struct TickView {
     std::int64_t tick;  // 1 for the first tick
     BackdropState backdrop;
     SaucerState saucer;
-    std::int32_t drawnFrame;  // the catFrame the tick drew the saucer with
+    std::int32_t drawnFrame;  // the sprite frame the tick drew the saucer with
 };
 
 // The most consecutive ticks the saucer may spend entirely off the screen. It cannot leave past
