@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is.
-#   need_packages build|run|test|pictures|fuzz ...
+#   need_packages build|run|test|pictures|fuzz|package ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,6 +13,8 @@ packages_for() {
             desktop-file-utils libxml2-utils man-db groff-base ;;
         pictures) echo npm openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;
+        # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
+        package) echo dpkg-dev lintian ;;
     esac
 }
 
