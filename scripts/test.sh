@@ -3,6 +3,8 @@
 #   scripts/test.sh               in build/
 #   scripts/test.sh --sanitizers  the same suite built with AddressSanitizer and
 #                                 UndefinedBehaviorSanitizer (no recovery), in build-asan/
+#   scripts/test.sh --release     the same suite as a distribution builds it (Release, -O3),
+#                                 warnings still errors, in build-release/
 source "$(dirname "$0")/deps.sh"
 need_packages build run test
 case ${1:-} in
@@ -14,8 +16,13 @@ case ${1:-} in
         dir=build-asan
         build_in "$dir" -DMIRENZA_TESTS=ON -DMIRENZA_BENCH=OFF -DMIRENZA_SANITIZE=ON
         ;;
+    --release)
+        dir=build-release
+        build_in "$dir" -DCMAKE_BUILD_TYPE=Release -DMIRENZA_WERROR=ON -DMIRENZA_TESTS=ON \
+            -DMIRENZA_BENCH=ON
+        ;;
     *)
-        echo "usage: $0 [--sanitizers]" >&2
+        echo "usage: $0 [--sanitizers | --release]" >&2
         exit 2
         ;;
 esac

@@ -38,8 +38,12 @@ std::uint32_t mask(int frame, int x, int y) {
     return sheet().pixel(frame * kCell + x, kCell + y);
 }
 
+// Built by appending: GCC 12 at -O3 takes `"(" + std::to_string(x)` for an overlapping copy
+// (a false -Wrestrict alarm).
 std::string at(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string where = "(";
+    where.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+    return where;
 }
 
 TEST(SaucerSheet, HoldsFourCellsOverFour) {
