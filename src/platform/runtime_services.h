@@ -15,6 +15,16 @@ public:
     virtual bool topLevelWindowExists(std::string_view caption) const = 0;
 };
 
+class InstanceClaim {
+public:
+    virtual ~InstanceClaim() = default;
+    // Claims for the rest of the process the right to show the saver's or the settings
+    // dialog's window on this display; false when another process holds it. Taking it is one
+    // step, so that of two starts at once only one gets it, and it ends with the process that
+    // holds it, however that process ends.
+    virtual bool claimInstance() = 0;
+};
+
 class ProgramInfo {
 public:
     virtual ~ProgramInfo() = default;

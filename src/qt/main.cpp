@@ -63,12 +63,17 @@ int main(int argc, char** argv) {
     QtRuntime runtime(commandLineText(argc, argv));
     MirenzaApplication application(argc, argv);
     // A screen locker ends its saver with SIGTERM: the windows close and the cursor comes back
-    // as after a key press.
-    TerminationSignal termination([&runtime] { runtime.endProcess(0); });
+    // as after a key press, and then the signal ends the process, so that the locker sees its
+    // saver ended by the signal it sent.
+    bool terminated = false;
+    TerminationSignal termination([&runtime, &terminated] {
+        terminated = true;
+        runtime.endProcess(0);
+    });
     QtModeEntries modes(runtime, windows);
     int status = 0;
     try {
-        startUp(windows, runtime, modes);
+        startUp(windows, windows, runtime, modes);
         if (runtime.hasEnded()) {
             status = runtime.exitStatus();
         } else if (modes.hasOpenWindow()) {
@@ -79,9 +84,13 @@ int main(int argc, char** argv) {
     }
 
     modes.closeAll();
+    runtime.restoreCursor();
     if (const std::optional<std::string> error = application.takeError()) {
         reportRunTimeError(*error);
         return 1;
+    }
+    if (terminated) {
+        termination.endBySignal();
     }
     return status;
 }

@@ -50,6 +50,12 @@ void QtRuntime::showCursor(bool show) {
     }
 }
 
+void QtRuntime::restoreCursor() {
+    while (cursorCount_ < 0) {
+        showCursor(true);
+    }
+}
+
 void QtRuntime::endProcess(int status) {
     ended_ = true;
     exitStatus_ = status;

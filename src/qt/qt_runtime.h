@@ -25,6 +25,9 @@ public:
     void showCursor(bool show) override;
     void endProcess(int status) override;
 
+    // Shows the cursor again however often it was hidden.
+    void restoreCursor();
+
     // Handles the window events that are waiting, once.
     void processPendingEvents();
 

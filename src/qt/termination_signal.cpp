@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 namespace mirenza {
@@ -43,6 +44,17 @@ TerminationSignal::TerminationSignal(std::function<void()> terminated)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+void TerminationSignal::endBySignal() {
+    std::signal(SIGTERM, SIG_DFL);
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ::sigprocmask(SIG_UNBLOCK, &term, nullptr);
+    std::raise(SIGTERM);
+    // Not reached: the default action of an unblocked SIGTERM ends the process.
+    std::_Exit(128 + SIGTERM);
 }
 
 TerminationSignal::~TerminationSignal() {

@@ -17,6 +17,9 @@ public:
     TerminationSignal(const TerminationSignal&) = delete;
     TerminationSignal& operator=(const TerminationSignal&) = delete;
 
+    // Ends the process by SIGTERM's default action, once the program has cleaned up after it.
+    [[noreturn]] void endBySignal();
+
 private:
     std::function<void()> terminated_;
     QSocketNotifier* notifier_ = nullptr;

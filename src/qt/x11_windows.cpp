@@ -119,6 +119,27 @@ X11Windows::~X11Windows() {
     }
 }
 
+// Asking for the owner and taking the selection are two requests; with the server grabbed, no
+// other client's request can come between them.
+bool X11Windows::claimInstance() {
+    if (display_ == nullptr) {
+        return true;
+    }
+    const Atom selection = XInternAtom(display_, "_MIRENZA_INSTANCE", False);
+    if (claimWindow_ == 0) {
+        claimWindow_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0,
+                                           0, 0);
+    }
+    XGrabServer(display_);
+    const Window owner = XGetSelectionOwner(display_, selection);
+    if (owner == None) {
+        XSetSelectionOwner(display_, selection, claimWindow_, CurrentTime);
+    }
+    XUngrabServer(display_);
+    XSync(display_, False);
+    return owner == None || owner == claimWindow_;
+}
+
 std::string X11Windows::displayName() {
     return XDisplayName(nullptr);
 }

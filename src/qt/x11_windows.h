@@ -13,7 +13,7 @@ namespace mirenza {
 
 // Window look-ups that Qt does not offer, over an X connection of our own. Without a display
 // (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
-class X11Windows : public WindowFinder {
+class X11Windows : public WindowFinder, public InstanceClaim {
 public:
     X11Windows();
     ~X11Windows() override;
@@ -25,6 +25,9 @@ public:
     static std::string displayName();
 
     bool topLevelWindowExists(std::string_view caption) const override;
+    // Owns an X selection of the display, which the server takes back when the connection
+    // closes, also when the process is killed. Without a display there is nothing to claim.
+    bool claimInstance() override;
     // A window's place on the screen and its size, in pixels; empty for a handle that names no
     // window.
     Rect windowRect(std::int32_t handle) const;
@@ -38,6 +41,8 @@ private:
     unsigned long utf8String_ = 0;
     unsigned long netWmName_ = 0;
     unsigned long wmState_ = 0;
+    // The unmapped window that owns the instance's selection once claimed.
+    unsigned long claimWindow_ = 0;
 };
 
 // Asks the X server to report a window's size changes and its destruction (StructureNotify) to

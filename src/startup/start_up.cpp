@@ -8,7 +8,23 @@
 
 namespace mirenza {
 
-void startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes) {
+void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,
+             ModeEntries& modes) {
+    const std::string commandLine = program.commandLineText();
+    const Mode mode = modeFor(modeText(commandLine));
+    const std::optional<std::uint32_t> saverHost =
+        mode == Mode::FullScreen
+            ? saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW"))
+            : std::nullopt;
+    // The captions below find a running instance only once its window exists; two starts at
+    // the same moment would both miss the other's. So a run that is to show a captioned window
+    // of its own claims the display first. Inside a host's window the saver runs once per
+    // monitor of a screen locker, and the preview's window marks no instance: neither claims.
+    const bool captionedWindow = mode == Mode::Settings || (mode == Mode::FullScreen && !saverHost);
+    if (captionedWindow && !claim.claimInstance()) {
+        return;
+    }
+
     // Both captions are always looked up, whatever the mode.
     const bool saverRunning = windows.topLevelWindowExists(kSaverCaption);
     const bool settingsRunning = windows.topLevelWindowExists(kSettingsCaption);
@@ -21,15 +37,12 @@ void startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntrie
                                                    program.environmentVariable("HOME")));
     const std::int32_t appearRate = readAppearRate(settings.readPath);
 
-    const std::string commandLine = program.commandLineText();
-    switch (modeFor(modeText(commandLine))) {
+    switch (mode) {
         case Mode::Preview:
             modes.startPreview(hostWindowHandle(commandLine));
             break;
         case Mode::FullScreen:
-            modes.startFullScreen(
-                appearRate,
-                saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW")));
+            modes.startFullScreen(appearRate, saverHost);
             break;
         case Mode::Settings:
             modes.startSettings(appearRate, settings.save);

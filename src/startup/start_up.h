@@ -22,6 +22,7 @@ public:
 
 // Refuses to run beside a running instance, reads the appearance rate, reads the mode and the
 // window handle from the command line and hands over to one mode.
-void startUp(const WindowFinder& windows, const ProgramInfo& program, ModeEntries& modes);
+void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,
+             ModeEntries& modes);
 
 }  // namespace mirenza

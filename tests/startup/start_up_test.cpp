@@ -21,13 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeWindows : public WindowFinder {
+// Records the order of what start-up asks, and can refuse the claim as if another start had it.
+class FakeWindows : public WindowFinder, public InstanceClaim {
 public:
     bool topLevelWindowExists(std::string_view caption) const override {
         lookedUp.emplace_back(caption);
         return existing.count(std::string(caption)) > 0;
     }
+    bool claimInstance() override {
+        lookedUp.emplace_back("claim");
+        return claimFree;
+    }
     std::set<std::string> existing;
+    bool claimFree = true;
     mutable std::vector<std::string> lookedUp;
 };
 
@@ -87,7 +93,7 @@ protected:
 
     void run(const std::string& commandLine) {
         program_.commandLine = commandLine;
-        startUp(windows_, program_, modes_);
+        startUp(windows_, windows_, program_, modes_);
     }
 
     fs::path directory_;
@@ -136,10 +142,38 @@ TEST_F(StartUpTest, ARunningInstanceEndsStartUpBeforeAnythingElse) {
         }
         EXPECT_EQ(program_.directoryLookUps, 0) << "the settings file must not be read";
         EXPECT_TRUE(modes_.calls.empty());
-        // Both captions are looked up every time, the display's first.
-        ASSERT_EQ(windows_.lookedUp.size(), 8u);
-        EXPECT_EQ(windows_.lookedUp[0], kSaverCaption);
-        EXPECT_EQ(windows_.lookedUp[1], kSettingsCaption);
+        // Both captions are looked up every time, the saver's first, after the claim of a run
+        // that would show a captioned window.
+        const std::string saver(kSaverCaption);
+        const std::string settings(kSettingsCaption);
+        EXPECT_EQ(windows_.lookedUp,
+                  (std::vector<std::string>{"claim", saver, settings, "claim", saver, settings,
+                                            saver, settings, "claim", saver, settings}));
+    }
+}
+
+// Another start holds the claim: one that would show the saver or the dialog at the top level
+// ends before anything else, while the saver inside a host and the preview go on.
+TEST_F(StartUpTest, AClaimHeldElsewhereStopsOnlyTheWindowsThatMarkAnInstance) {
+    windows_.claimFree = false;
+    const struct {
+        const char* commandLine;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"/s", {}},
+        {"/c", {}},
+        {"", {}},
+        {"/s -window-id 77", {"full-screen 100 in 77"}},
+        {"/p 5", {"preview 5"}},
+    };
+    for (const auto& c : cases) {
+        modes_.calls.clear();
+        windows_.lookedUp.clear();
+        run(c.commandLine);
+        EXPECT_EQ(modes_.calls, c.calls) << c.commandLine;
+        if (c.calls.empty()) {
+            EXPECT_EQ(windows_.lookedUp, std::vector<std::string>{"claim"}) << c.commandLine;
+        }
     }
 }
 
