@@ -1,5 +1,6 @@
 #include <langinfo.h>
 
+#include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "qt/qt_runtime.h"
 #include "platform/run_time_error.h"
-#include "qt/termination_signal.h"
-#include "qt/x11_windows.h"
 #include "qt/mirenza_application.h"
 #include "qt/qt_mode_entries.h"
+#include "qt/qt_runtime.h"
+#include "qt/termination_signal.h"
+#include "qt/x11_windows.h"
 #include "startup/command_line.h"
 #include "startup/start_up.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (terminated) {
+        // The server has taken the windows down before the parent learns of the end.
+        QGuiApplication::sync();
         termination.endBySignal();
     }
     return status;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The full-screen display inside a screen locker's window, under Xvfb: the scrolling sky at the
 # window's size, -window-id winning over XSCREENSAVER_WINDOW, the run ending with the window and
-# with SIGTERM; and the run ending when the X server goes away.
+# by SIGTERM; and the run ending when the X server goes away.
 source "$(dirname "$0")/lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
 if [ -n "${LSAN_OPTIONS:-}" ]; then
@@ -58,7 +58,7 @@ check "no window of the saver is at the top level" no_saver_at_top_level
 
 kill -TERM "$SAVER"
 wait_for_exit "$SAVER" 1
-check "SIGTERM ends the saver within a second, status 0" [ $? -eq 0 ]
+check "SIGTERM ends the saver within a second, by the signal (128 + 15)" [ $? -eq 143 ]
 
 # ---- -window-id wins over the variable; the run ends with the window. -----------------------
 open_host 200x150 Preview
@@ -85,7 +85,7 @@ start_saver -- /s
 check "/s alone opens the full-screen window" wait_for_window MirenzaForm1 >/dev/null
 kill -TERM "$SAVER"
 wait_for_exit "$SAVER" 1
-check "SIGTERM ends the full-screen saver within a second, status 0" [ $? -eq 0 ]
+check "SIGTERM ends the full-screen saver within a second, by the signal" [ $? -eq 143 ]
 check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
 
 # ---- The X server goes away under a running saver. -----------------------------------------
