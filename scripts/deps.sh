@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is.
-#   need_packages build|run|test|pictures|fuzz|package ...
+#   need_packages build|run|test|npm|openssl|fuzz|package ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,8 +10,9 @@ packages_for() {
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho ;;
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm \
-            desktop-file-utils libxml2-utils man-db groff-base ;;
-        pictures) echo npm openssl ;;
+            desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n ;;
+        npm) echo npm ;;
+        openssl) echo openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;
         # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
         package) echo dpkg-dev lintian ;;

@@ -245,19 +245,19 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     // A line break would split the entry and change the layout of the rest of the file.
     for (const std::string_view text : {section, key, value}) {
         if (text.find_first_of("\r\n") != kNoPosition) {
-            return failed("the section, key or value contains a line break");
+            return failed("セクション名、キー名または値に改行があります");
         }
     }
     const NameSpellings sectionSpellings = spellingsOf(section);
     const NameSpellings keySpellings = spellingsOf(key);
     const std::optional<std::string> encodedValue = shiftJisSpelling(value);
     if (!sectionSpellings.shiftJis || !keySpellings.shiftJis || !encodedValue) {
-        return failed("the section, key or value has a character without a code page 932 form");
+        return failed("セクション名、キー名または値にシフトJISで表せない文字があります");
     }
     // Such a line would read as a section or a comment: the value could never be read back, and
     // a section line would cut the keys after it off from their section.
     if (keySpellings.shiftJis->starts_with('[') || keySpellings.shiftJis->starts_with(';')) {
-        return failed("the key starts with '[' or ';'");
+        return failed("キー名が「[」か「;」で始まっています");
     }
     LoadedFile file = loadFile(path);
     if (file.status == LoadedFile::Status::Failed) {
@@ -265,7 +265,7 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     }
     // A rename would replace a file that its owner made read-only; honour that instead.
     if (file.status == LoadedFile::Status::Loaded && file.readOnly) {
-        return failed("the settings file is read-only");
+        return failed("設定ファイルは読み取り専用です");
     }
     return replaceFile(path, file,
                        planEdit(file.content, sectionSpellings, keySpellings, *encodedValue));

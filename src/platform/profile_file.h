@@ -22,7 +22,9 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
 
 struct ProfileWriteResult {
     bool ok;
-    // A short English description of the cause; empty on success.
+    // A short description of the cause in Japanese, ending in the system's own words for an
+    // error where it has them (in the user's language where the system has that); empty on
+    // success.
     std::string reason;
 };
 

@@ -14,7 +14,7 @@ namespace mirenza {
 
 struct LoadedFile {
     enum class Status { Loaded, Missing, Failed } status = Status::Loaded;
-    // Why the file could not be loaded, in English; empty otherwise.
+    // Why the file could not be loaded, worded as ProfileWriteResult::reason; empty otherwise.
     std::string failure;
     std::string content;
     // Its owner made it read-only: a save must not replace it.

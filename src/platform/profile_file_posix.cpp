@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
@@ -15,8 +17,25 @@ namespace mirenza {
 
 namespace {
 
+// The system's own words for an error, in the language of the user's locale where the system
+// has them (glibc does for many), else in English; always UTF-8, whatever the locale's charset.
+std::string systemErrorText(int error) {
+    const locale_t messages = ::newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(nullptr));
+    if (messages == static_cast<locale_t>(nullptr)) {
+        return std::generic_category().message(error);
+    }
+    const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", messages);
+    if (utf8 == static_cast<locale_t>(nullptr)) {
+        ::freelocale(messages);
+        return std::generic_category().message(error);
+    }
+    std::string text = ::strerror_l(error, utf8);
+    ::freelocale(utf8);
+    return text;
+}
+
 std::string describeFailure(std::string_view action, int error) {
-    return std::string(action) + ": " + std::generic_category().message(error);
+    return std::string(action) + "：" + systemErrorText(error);
 }
 
 class FileDescriptor {
@@ -160,17 +179,17 @@ LoadedFile loadFile(const std::string& path) {
         if (errno == ENOENT) {
             return notLoaded(LoadedFile::Status::Missing);
         }
-        return loadFailure(describeFailure("cannot open the settings file", errno));
+        return loadFailure(describeFailure("設定ファイルを開けません", errno));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return loadFailure(describeFailure("cannot inspect the settings file", errno));
+        return loadFailure(describeFailure("設定ファイルを調べられません", errno));
     }
     if (S_ISDIR(info.st_mode)) {
-        return loadFailure(describeFailure("cannot use the settings file", EISDIR));
+        return loadFailure(describeFailure("設定ファイルとして使えません", EISDIR));
     }
     if (!S_ISREG(info.st_mode)) {
-        return loadFailure("the settings file is not a regular file");
+        return loadFailure("設定ファイルが通常のファイルではありません");
     }
     LoadedFile file;
     file.permissions = info.st_mode & 0777;
@@ -185,7 +204,7 @@ LoadedFile loadFile(const std::string& path) {
                 continue;
             }
             if (count < 0) {
-                return loadFailure(describeFailure("cannot read the settings file", errno));
+                return loadFailure(describeFailure("設定ファイルを読めません", errno));
             }
             if (count == 0) {
                 return file;
@@ -193,9 +212,9 @@ LoadedFile loadFile(const std::string& path) {
             file.content.append(buffer, static_cast<std::size_t>(count));
         }
     } catch (const std::bad_alloc&) {
-        return loadFailure("the settings file is too large to load");
+        return loadFailure("設定ファイルが大きすぎて読み込めません");
     } catch (const std::length_error&) {
-        return loadFailure("the settings file is too large to load");
+        return loadFailure("設定ファイルが大きすぎて読み込めません");
     }
 }
 
@@ -206,7 +225,7 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
                                    : newFilePermissions();
     TemporaryFile temporary(path);
     if (!temporary.created()) {
-        return failed(describeFailure("cannot create a temporary file", errno));
+        return failed(describeFailure("一時ファイルを作れません", errno));
     }
     int error = writeAll(temporary.fd(), content.substr(0, edit.at));
     if (error == 0) {
@@ -216,19 +235,19 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
         error = writeAll(temporary.fd(), content.substr(edit.at + edit.erase));
     }
     if (error != 0) {
-        return failed(describeFailure("cannot write the temporary file", error));
+        return failed(describeFailure("一時ファイルに書き込めません", error));
     }
     if (::fchmod(temporary.fd(), permissions) != 0) {
-        return failed(describeFailure("cannot set the permissions of the temporary file", errno));
+        return failed(describeFailure("一時ファイルのアクセス権を設定できません", errno));
     }
     if (::fsync(temporary.fd()) != 0) {
-        return failed(describeFailure("cannot flush the temporary file", errno));
+        return failed(describeFailure("一時ファイルをディスクに書き出せません", errno));
     }
     if (!temporary.close()) {
-        return failed(describeFailure("cannot close the temporary file", errno));
+        return failed(describeFailure("一時ファイルを閉じられません", errno));
     }
     if (!temporary.renameTo(path)) {
-        return failed(describeFailure("cannot replace the settings file", errno));
+        return failed(describeFailure("設定ファイルを置き換えられません", errno));
     }
     // Makes the rename itself survive a crash. The new file is in place and readable whatever
     // this gives, so it cannot turn the save into a failure.
@@ -247,10 +266,10 @@ ProfileWriteResult createFolderOf(const std::string& path) {
         struct stat info {};
         if (::stat(part.c_str(), &info) != 0) {
             if (errno != ENOENT || (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)) {
-                return failed(describeFailure("cannot create the folder " + part, errno));
+                return failed(describeFailure("フォルダー「" + part + "」を作れません", errno));
             }
         } else if (!S_ISDIR(info.st_mode)) {
-            return failed(describeFailure("cannot create the folder " + part, ENOTDIR));
+            return failed(describeFailure("フォルダー「" + part + "」を作れません", ENOTDIR));
         }
         if (end == std::string::npos) {
             return {true, {}};

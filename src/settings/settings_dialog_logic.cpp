@@ -16,7 +16,7 @@ float centredEdge(float screenTwips, float windowTwips) {
 }
 
 std::string saveFailureMessage(const std::string& settingsFile, const std::string& reason) {
-    return "設定を保存できませんでした。\nファイル: " + settingsFile + "\n理由: " + reason;
+    return "設定を保存できませんでした。\nファイル：" + settingsFile + "\n理由：" + reason;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "platform/ansi_code_page.h"
 #include "platform/run_time_error.h"
 #include "support/as_nobody.h"
+#include "support/scoped_environment.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -376,6 +378,9 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
                                    fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder_, readAndEnter);
     const auto before = snapshot(folder_);
+    // The system's words stay English in the C locale.
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", "C");
 
     const std::optional<std::string> reason = runAsNobody([this] {
         const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
@@ -386,6 +391,32 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
     EXPECT_NE(reason->find("Permission denied"), std::string::npos) << *reason;
     EXPECT_EQ(snapshot(folder_), before);
     fs::permissions(folder_, fs::perms::owner_all);
+}
+
+// The cause is worded in Japanese, and the system's own words follow the user's language where
+// the system has them: glibc's Japanese messages under a Japanese locale (compiled here, since
+// a machine need not have it), English in the C locale.
+TEST_F(ProfileFileTest, TheSystemsWordsForACauseFollowTheUsersLanguage) {
+    const fs::path locales = folder_ / "locales";
+    fs::create_directory(locales);
+    const std::string compile =
+        "localedef -i ja_JP -f UTF-8 '" + (locales / "ja_JP.UTF-8").string() + "' 2>&1";
+    ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+    fs::create_directory(settingsFile_);
+    const struct {
+        const char* locale;
+        const char* reason;
+    } cases[] = {
+        {"ja_JP.UTF-8", "設定ファイルとして使えません：ディレクトリです"},
+        {"C", "設定ファイルとして使えません：Is a directory"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment environment;
+        environment.set("LOCPATH", locales.string());
+        environment.set("LC_ALL", c.locale);
+        EXPECT_EQ(writePrivateProfileString(kSection, kKey, "6", settingsFile_).reason, c.reason)
+            << c.locale;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/profile_file.h"
 #include "settings/settings_file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -170,7 +171,7 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
     logic_.load(25, settingsFile_, screen_);
     logic_.ok();
     EXPECT_EQ(view_.calls.back(),
-              "failure 設定を保存できませんでした。\nファイル: " + settingsFile_ + "\n理由: " + reason);
+              "failure 設定を保存できませんでした。\nファイル：" + settingsFile_ + "\n理由：" + reason);
     EXPECT_FALSE(fs::exists(missingFolder));
 
     fs::create_directory(missingFolder);
@@ -195,15 +196,18 @@ TEST_F(SettingsDialogLogicTest, OkCreatesThePerUserFolderWhenAskedTo) {
 }
 
 TEST_F(SettingsDialogLogicTest, AFolderThatCannotBeCreatedIsReported) {
+    // The system's words stay English in the C locale.
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", "C");
     writeBytes(folder_ / "config", "a file where the folder should be");
     settingsFile_ = (folder_ / "config" / "mirenza" / "Mirenza.ini").string();
 
     logic_.load(25, SaveTarget(settingsFile_, true), screen_);
     logic_.ok();
 
-    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル: " + settingsFile_ +
-                                      "\n理由: cannot create the folder " +
-                                      (folder_ / "config").string() + ": Not a directory");
+    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル：" + settingsFile_ +
+                                      "\n理由：フォルダー「" + (folder_ / "config").string() +
+                                      "」を作れません：Not a directory");
 }
 
 }  // namespace
