@@ -11,8 +11,10 @@ CATALOGUE_VERSION=0.7.35
 CATALOGUE_SHA512=cURxIl0E+FGWnYj6gTDt80SjuiM9lklcGykj/skVy7glDg5nj/QxTUoPPArU+bpEQ+1fLy5hi920OvJ/TgliRw==
 
 need_packages build run
-# npm may come with a Node.js installed from elsewhere; Debian's package is only the fallback.
-command -v npm >/dev/null && command -v openssl >/dev/null || need_packages pictures
+# npm may come with a Node.js installed from elsewhere, which Debian's npm package would conflict
+# with: a command that is there is used as it is, and only a missing one is installed.
+command -v npm >/dev/null || need_packages npm
+command -v openssl >/dev/null || need_packages openssl
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/mirenza"
 unpacked="$cache/$CATALOGUE-$CATALOGUE_VERSION"
@@ -29,9 +31,9 @@ if [ ! -f "$unpacked/package/data/stars.6.json" ]; then
     tar -xzf "$cache/$tarball" -C "$unpacked" package/data package/LICENSE
 fi
 
-build
+build_in build
 "$MIRENZA_ROOT/build/tools/skygen/mirenza-skygen" \
     --catalogue "$unpacked/package/data" --out "$MIRENZA_ROOT/assets"
 # The program carries the pictures; build it again around the new ones.
-build
+build_in build
 echo "Pictures written to $MIRENZA_ROOT/assets"
