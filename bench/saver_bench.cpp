@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_runtime.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
-#include "headless/headless_runtime.h"
 
 namespace {
 

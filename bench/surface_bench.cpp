@@ -15,7 +15,8 @@ void BM_BitBltSrcCopyFullFrame(benchmark::State& state) {
     const Surface sky(2 * kScreenWidth, kScreenHeight, 0x000040);
     Surface frame(kScreenWidth, kScreenHeight);
     for (auto _ : state) {
-        bitBlt(frame, {0, 0, kScreenWidth, kScreenHeight}, sky, {kScreenWidth / 2, 0}, RasterOp::SrcCopy);
+        bitBlt(frame, {0, 0, kScreenWidth, kScreenHeight}, sky, {kScreenWidth / 2, 0},
+               RasterOp::SrcCopy);
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }
@@ -33,7 +34,8 @@ void BM_StretchSaucerCell(benchmark::State& state) {
     Surface frame(kScreenWidth, kScreenHeight, 0x000040);
     for (auto _ : state) {
         stretchBlt(frame, {900, 500, size, size}, masks, {120, 0, 120, 120}, RasterOp::SrcErase);
-        stretchBlt(frame, {900, 500, size, size}, pictures, {120, 0, 120, 120}, RasterOp::SrcInvert);
+        stretchBlt(frame, {900, 500, size, size}, pictures, {120, 0, 120, 120},
+                   RasterOp::SrcInvert);
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }

@@ -11,7 +11,7 @@ namespace mirenza {
 
 PreviewWindow::PreviewWindow()
     : EmbeddableWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput),
+                                    Qt::WindowTransparentForInput),
       picture_(loadPicture(Picture::Preview)),
       pictureImage_(imageOf(picture_)) {
     setWindowTitle(toQString(kPreviewCaption));

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "qt/saver_window.h"
+#include "preview/preview_geometry.h"
+#include "qt/preview_window.h"
 #include "qt/qt_runtime.h"
+#include "qt/saver_window.h"
+#include "qt/settings_dialog.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_windows.h"
-#include "qt/preview_window.h"
-#include "preview/preview_geometry.h"
-#include "qt/settings_dialog.h"
 
 namespace mirenza {
 

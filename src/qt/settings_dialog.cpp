@@ -96,7 +96,7 @@ SettingsDialog::SettingsDialog()
     auto* cancelButton = addButton(this, "cancelButton", QStringLiteral("ｷｬﾝｾﾙ"));
 
     auto* creditLabel = addLabel(this, "creditLabel", QStringLiteral("Mirenza 星表: d3-celestial"),
-                             japaneseFont(JapaneseFace::ProportionalGothic, 9));
+                                 japaneseFont(JapaneseFace::ProportionalGothic, 9));
     QPalette creditColours = creditLabel->palette();
     creditColours.setColor(QPalette::Window, creditColours.color(QPalette::ButtonText));
     creditColours.setColor(QPalette::WindowText, Qt::yellow);
@@ -112,10 +112,10 @@ SettingsDialog::SettingsDialog()
         QWidget* control;
         Rect place;
     } kPlaces[] = {
-        {rateCaption, {360, 240, 1065, 195}},    {rateSlider_, {1560, 240, 1575, 180}},
-        {lowMark, {1680, 480, 210, 180}},        {highMark, {2880, 480, 210, 180}},
-        {rateText_, {1200, 480, 210, 195}},      {okButton, {2400, 1200, 735, 225}},
-        {cancelButton, {2400, 1560, 735, 225}},  {creditLabel, {960, 1920, 2295, 255}},
+        {rateCaption, {360, 240, 1065, 195}},   {rateSlider_, {1560, 240, 1575, 180}},
+        {lowMark, {1680, 480, 210, 180}},       {highMark, {2880, 480, 210, 180}},
+        {rateText_, {1200, 480, 210, 195}},     {okButton, {2400, 1200, 735, 225}},
+        {cancelButton, {2400, 1560, 735, 225}}, {creditLabel, {960, 1920, 2295, 255}},
     };
     for (const auto& [control, place] : kPlaces) {
         control->setGeometry(pixelsFromTwips(place.left, twipsPerPixelX),
@@ -139,7 +139,7 @@ SettingsDialog::SettingsDialog()
 }
 
 void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& settingsFile,
-                       const ScreenInfo& screen) {
+                          const ScreenInfo& screen) {
     screen_ = screen.screenMetrics();
     logic_.load(appearRate, settingsFile, screen);
 }

@@ -3,9 +3,8 @@
 namespace mirenza {
 
 QImage imageOf(const Surface& surface) {
-    return QImage(reinterpret_cast<const uchar*>(surface.data()), surface.width(),
-                  surface.height(), static_cast<qsizetype>(surface.width()) * 4,
-                  QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(surface.data()), surface.width(), surface.height(),
+                  static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGB32);
 }
 
 }  // namespace mirenza

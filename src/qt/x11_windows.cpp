@@ -127,8 +127,8 @@ bool X11Windows::claimInstance() {
     }
     const Atom selection = XInternAtom(display_, "_MIRENZA_INSTANCE", False);
     if (claimWindow_ == 0) {
-        claimWindow_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0,
-                                           0, 0);
+        claimWindow_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     }
     XGrabServer(display_);
     const Window owner = XGetSelectionOwner(display_, selection);

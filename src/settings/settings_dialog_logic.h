@@ -39,8 +39,8 @@ public:
 
     explicit SettingsDialogLogic(SettingsDialogView& view);
 
-    // The load step: centres the dialog on the screen, then sets the rate text and the slider from the
-    // rate read at start-up. OK will store into the target's file.
+    // The load step: centres the dialog on the screen, then sets the rate text and the slider from
+    // the rate read at start-up. OK will store into the target's file.
     void load(std::int32_t appearRate, SaveTarget settingsFile, const ScreenInfo& screen);
 
     // Sets the slider's value; a value it cannot hold goes to its nearer end. Unless the value

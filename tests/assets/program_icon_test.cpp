@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "qt/saver_window.h"
 #include "qt/program_icon.h"
+#include "qt/saver_window.h"
 #include "qt/settings_dialog.h"
 #include "skygen/program_icon.h"
 

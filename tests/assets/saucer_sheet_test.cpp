@@ -269,13 +269,17 @@ TEST(SaucerSheet, DrawnAtFullSizeShowsThePictureOnlyInsideTheOutline) {
     for (int frame = 0; frame < kFrames; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         Surface sky(kSide, kSide, kSky);
-        bitBlt(sky, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, kCell}, RasterOp::SrcErase);
-        bitBlt(sky, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, 0}, RasterOp::SrcInvert);
+        bitBlt(sky, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, kCell},
+               RasterOp::SrcErase);
+        bitBlt(sky, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, 0},
+               RasterOp::SrcInvert);
         // What each pass would have shown on its own, white (no saucer) around the cell.
         Surface shownMask(kSide, kSide, kWhite);
         Surface shownPicture(kSide, kSide, kWhite);
-        bitBlt(shownMask, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, kCell}, RasterOp::SrcCopy);
-        bitBlt(shownPicture, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, 0}, RasterOp::SrcCopy);
+        bitBlt(shownMask, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, kCell},
+               RasterOp::SrcCopy);
+        bitBlt(shownPicture, {kMargin, kMargin, kCell, kCell}, sheet(), {frame * kCell, 0},
+               RasterOp::SrcCopy);
         EXPECT_EQ(firstWrongPixel(sky, shownMask, shownPicture), "");
     }
 }
@@ -306,12 +310,16 @@ TEST(SaucerSheet, StretchedToAnySizeOrMirroredLeavesNoSpecksOnTheSky) {
                          std::to_string(frame));
 
             Surface sky(side, side, kSky);
-            stretchBlt(sky, {x, y, w, h}, sheet(), {frame * kCell, kCell, kCell, kCell}, RasterOp::SrcErase, StretchMode::AndScans);
-            stretchBlt(sky, {x, y, w, h}, sheet(), {frame * kCell, 0, kCell, kCell}, RasterOp::SrcInvert, StretchMode::AndScans);
+            stretchBlt(sky, {x, y, w, h}, sheet(), {frame * kCell, kCell, kCell, kCell},
+                       RasterOp::SrcErase, StretchMode::AndScans);
+            stretchBlt(sky, {x, y, w, h}, sheet(), {frame * kCell, 0, kCell, kCell},
+                       RasterOp::SrcInvert, StretchMode::AndScans);
             Surface shownMask(side, side, kWhite);
             Surface shownPicture(side, side, kWhite);
-            stretchBlt(shownMask, {x, y, w, h}, sheet(), {frame * kCell, kCell, kCell, kCell}, RasterOp::SrcCopy, StretchMode::AndScans);
-            stretchBlt(shownPicture, {x, y, w, h}, sheet(), {frame * kCell, 0, kCell, kCell}, RasterOp::SrcCopy, StretchMode::AndScans);
+            stretchBlt(shownMask, {x, y, w, h}, sheet(), {frame * kCell, kCell, kCell, kCell},
+                       RasterOp::SrcCopy, StretchMode::AndScans);
+            stretchBlt(shownPicture, {x, y, w, h}, sheet(), {frame * kCell, 0, kCell, kCell},
+                       RasterOp::SrcCopy, StretchMode::AndScans);
             const std::string wrong = firstWrongPixel(sky, shownMask, shownPicture);
             ASSERT_EQ(wrong, "");
         }

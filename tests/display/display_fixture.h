@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "display/saver_display.h"
+#include "headless/headless_runtime.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
-#include "headless/headless_runtime.h"
 
 namespace mirenza::testing {
 

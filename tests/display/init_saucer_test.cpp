@@ -25,21 +25,22 @@ TEST(InitSaucer, TurnsTheRateIntoAThresholdOrSwitchesTheSaucerOff) {
         SaucerPhase phase;
         std::int32_t size;
     } cases[] = {
-        {0, 0, SaucerPhase::Off, 0},     {-1, 0, SaucerPhase::Off, 0},     {81, 0, SaucerPhase::Off, 0},     {100, 0, SaucerPhase::Off, 0},
-        {kMin, 0, SaucerPhase::Off, 0},  {kMax, 0, SaucerPhase::Off, 0},   {1, 0, SaucerPhase::Hidden, 5},   {2, 0, SaucerPhase::Hidden, 5},
-        {3, 1, SaucerPhase::Hidden, 5},  {7, 1, SaucerPhase::Hidden, 5},   {8, 2, SaucerPhase::Hidden, 5},   {12, 2, SaucerPhase::Hidden, 5},
-        {13, 3, SaucerPhase::Hidden, 5}, {77, 15, SaucerPhase::Hidden, 5}, {78, 16, SaucerPhase::Hidden, 5}, {80, 16, SaucerPhase::Hidden, 5},
+        {0, 0, SaucerPhase::Off, 0},      {-1, 0, SaucerPhase::Off, 0},
+        {81, 0, SaucerPhase::Off, 0},     {100, 0, SaucerPhase::Off, 0},
+        {kMin, 0, SaucerPhase::Off, 0},   {kMax, 0, SaucerPhase::Off, 0},
+        {1, 0, SaucerPhase::Hidden, 5},   {2, 0, SaucerPhase::Hidden, 5},
+        {3, 1, SaucerPhase::Hidden, 5},   {7, 1, SaucerPhase::Hidden, 5},
+        {8, 2, SaucerPhase::Hidden, 5},   {12, 2, SaucerPhase::Hidden, 5},
+        {13, 3, SaucerPhase::Hidden, 5},  {77, 15, SaucerPhase::Hidden, 5},
+        {78, 16, SaucerPhase::Hidden, 5}, {80, 16, SaucerPhase::Hidden, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate);
         SaucerState saucer;
         EXPECT_EQ(initSaucer(saucer, 1024, 768, c.rate), c.threshold);
-        expectSaucer(saucer, {.x = 512,
-                              .y = 256,
-                              .width = c.size,
-                              .height = c.size,
-                              .frame = 0,
-                              .phase = c.phase});
+        expectSaucer(
+            saucer,
+            {.x = 512, .y = 256, .width = c.size, .height = c.size, .frame = 0, .phase = c.phase});
     }
 }
 

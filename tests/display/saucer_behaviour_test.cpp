@@ -73,16 +73,21 @@ TEST(SaucerBehaviour, DecidingDrawsChangeTheStateAndStillMove) {
         std::int32_t movedX, movedY;
     } kCases[] = {
         {"roaming ends on 5", SaucerPhase::Roaming, 29, 7, 50, 5, 0, SaucerPhase::Shrinking, 29, 7},
-        {"roaming goes on at 6", SaucerPhase::Roaming, 29, 7, 50, 6, 0, SaucerPhase::Roaming, 29, 7},
-        {"roaming stands still on dx 30", SaucerPhase::Roaming, 30, 7, 50, 100, 0, SaucerPhase::Roaming, 0, 0},
-        {"ending roaming stands still on dx 50", SaucerPhase::Roaming, 50, 7, 50, 0, 0, SaucerPhase::Shrinking, 0, 0},
+        {"roaming goes on at 6", SaucerPhase::Roaming, 29, 7, 50, 6, 0, SaucerPhase::Roaming, 29,
+         7},
+        {"roaming stands still on dx 30", SaucerPhase::Roaming, 30, 7, 50, 100, 0,
+         SaucerPhase::Roaming, 0, 0},
+        {"ending roaming stands still on dx 50", SaucerPhase::Roaming, 50, 7, 50, 0, 0,
+         SaucerPhase::Shrinking, 0, 0},
         {"hidden appears on h = A", SaucerPhase::Hidden, 3, 4, 5, 2, 2, SaucerPhase::Growing, 3, 4},
         {"hidden stays above A", SaucerPhase::Hidden, 3, 4, 5, 3, 2, SaucerPhase::Hidden, 3, 4},
-        {"threshold 0 appears on 0", SaucerPhase::Hidden, 5, 5, 5, 0, 0, SaucerPhase::Growing, 5, 5},
+        {"threshold 0 appears on 0", SaucerPhase::Hidden, 5, 5, 5, 0, 0, SaucerPhase::Growing, 5,
+         5},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        SaucerState saucer = saucerAt(c.phase, 300, 200, c.phase == SaucerPhase::Roaming ? 125 : -5);
+        SaucerState saucer =
+            saucerAt(c.phase, 300, 200, c.phase == SaucerPhase::Roaming ? 125 : -5);
         ScriptedRandom random;
         random.script({{c.dx, c.range}, {c.dy, c.range}, {c.decider, 1000}});
         stepSaucer(saucer, c.threshold, kW, kH, random);
@@ -181,8 +186,7 @@ TEST(SaucerBehaviour, EachTickDrawsTheNextOfFourFrames) {
         const SaucerState& saucer = rig.display.saucer();
         ASSERT_EQ(saucer.phase, SaucerPhase::Hidden);
         ASSERT_EQ(saucer.width, 5);
-        EXPECT_EQ(rig.display.frame().pixel(saucer.x + 2, saucer.y + 2),
-                  kFrameColours[expected]);
+        EXPECT_EQ(rig.display.frame().pixel(saucer.x + 2, saucer.y + 2), kFrameColours[expected]);
     }
 }
 

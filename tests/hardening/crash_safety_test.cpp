@@ -263,7 +263,8 @@ TEST_F(SettingsCrashTest, KilledSavesLeaveAWholeFileAndTheNextSaveClearsTheirTem
     EXPECT_GT(tally.midSave, 0);
     EXPECT_GT(tally.leftoversClearedBySave, 0);
 
-    ASSERT_TRUE(writePrivateProfileString(kSettingsSection, kAppearRateKey, "80", settingsFile_).ok);
+    ASSERT_TRUE(
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "80", settingsFile_).ok);
     EXPECT_EQ(readBytes(settingsFile_), layout.with("80"));
     std::set<std::string> remaining;
     ASSERT_TRUE(temporaryFiles(folder_, remaining));

@@ -9,8 +9,8 @@
 
 #include "display/display_fixture.h"
 #include "hardening/hardening_settings.h"
-#include "platform/profile_file.h"
 #include "headless/headless_runtime.h"
+#include "platform/profile_file.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
@@ -50,7 +50,8 @@ class SaturatedRateTest : public ::testing::TestWithParam<SaturatedCase>,
                           protected TempSettingsFolder {
 protected:
     std::int32_t readRate() const {
-        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_);
+        return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate,
+                                    settingsFile_);
     }
 };
 

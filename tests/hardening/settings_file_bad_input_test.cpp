@@ -137,8 +137,9 @@ TEST_P(BadSettingsFileTest, ReadsTheNumberOrTheDefaultAndSavingChangesOnlyTheRat
     const std::string head = joined(c.head);
     const std::string tail = joined(c.tail);
     writeBytes(settingsFile_, head + joined(c.old) + tail);
-    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
-              c.rate);
+    EXPECT_EQ(
+        getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
+        c.rate);
 
     const ProfileWriteResult result =
         writePrivateProfileString(kSettingsSection, kAppearRateKey, "55", settingsFile_);
@@ -146,8 +147,9 @@ TEST_P(BadSettingsFileTest, ReadsTheNumberOrTheDefaultAndSavingChangesOnlyTheRat
     const std::string expected = head + c.written + tail;
     const std::string actual = readBytes(settingsFile_);
     EXPECT_TRUE(actual == expected) << firstDifference(actual, expected);
-    EXPECT_EQ(getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
-              55);
+    EXPECT_EQ(
+        getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_),
+        55);
     EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
 }
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -187,7 +187,8 @@ TEST_P(ProfileWriteTest, WritesExactBytesAndReadsBack) {
     EXPECT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(result.reason, "");
     EXPECT_EQ(readBytes(settingsFile_), GetParam().after);
-    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, settingsFile_), 77);
+    EXPECT_EQ(getPrivateProfileInt(GetParam().section, GetParam().key, kDefault, settingsFile_),
+              77);
     EXPECT_EQ(snapshot(folder_).size(), 1u) << "a temporary file was left behind";
 }
 
@@ -383,7 +384,8 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
     environment.set("LC_ALL", "C");
 
     const std::optional<std::string> reason = runAsNobody([this] {
-        const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
+        const ProfileWriteResult result =
+            writePrivateProfileString(kSection, kKey, "6", settingsFile_);
         return result.ok ? std::string("saved") : result.reason;
     });
 

@@ -200,7 +200,8 @@ TEST(SurfaceRasterOp, RejectsUnknownOperationsAndModes) {
     const auto unknownOp = static_cast<RasterOp>(0x00EE0086);
     EXPECT_THROW(bitBlt(dst, {0, 0, 2, 2}, src, {0, 0}, unknownOp), RunTimeError);
     EXPECT_THROW(stretchBlt(dst, {0, 0, 2, 2}, src, {0, 0, 2, 2}, unknownOp), RunTimeError);
-    EXPECT_THROW(stretchBlt(dst, {0, 0, 2, 2}, src, {0, 0, 2, 2}, RasterOp::SrcCopy, static_cast<StretchMode>(7)),
+    EXPECT_THROW(stretchBlt(dst, {0, 0, 2, 2}, src, {0, 0, 2, 2}, RasterOp::SrcCopy,
+                            static_cast<StretchMode>(7)),
                  RunTimeError);
 }
 
@@ -283,7 +284,8 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
         bitBlt(viaBitBlt, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy}, RasterOp::SrcCopy);
         EXPECT_EQ(pictureOf(viaBitBlt), expected);
         Surface viaStretch = background;
-        stretchBlt(viaStretch, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.w, c.h}, RasterOp::SrcCopy);
+        stretchBlt(viaStretch, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.w, c.h},
+                   RasterOp::SrcCopy);
         EXPECT_EQ(pictureOf(viaStretch), expected);
     }
 }
@@ -416,7 +418,8 @@ TEST(StretchBlt, ShrinkMergesAndEnlargeRepeats) {
         SCOPED_TRACE(m.what);
         const Surface src = makeSurface(m.source);
         Surface dst(m.w, m.h, 0x000040);
-        stretchBlt(dst, {0, 0, m.w, m.h}, src, {0, 0, src.width(), src.height()}, RasterOp::SrcCopy, m.mode);
+        stretchBlt(dst, {0, 0, m.w, m.h}, src, {0, 0, src.width(), src.height()}, RasterOp::SrcCopy,
+                   m.mode);
         EXPECT_EQ(pictureOf(dst), m.expected);
     }
 }
@@ -467,7 +470,8 @@ TEST(StretchBlt, ClipsToBothSurfacesForAnyCoordinates) {
         for (const StretchCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.what << " mode " << static_cast<int>(mode));
             Surface dst = background;
-            stretchBlt(dst, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.sw, c.sh}, RasterOp::SrcCopy, mode);
+            stretchBlt(dst, {c.x, c.y, c.w, c.h}, src, {c.sx, c.sy, c.sw, c.sh}, RasterOp::SrcCopy,
+                       mode);
             EXPECT_EQ(pictureOf(dst),
                       referenceStretch(pictureOf(background), c.x, c.y, c.w, c.h, pictureOf(src),
                                        c.sx, c.sy, c.sw, c.sh, mode));
@@ -504,7 +508,8 @@ TEST(StretchBlt, ShrunkMaskStaysBlackAndWhiteAndCoversThePicture) {
         Surface smallMask(c.size, c.size, 0x000040);
         Surface smallPicture(c.size, c.size, 0x000040);
         stretchBlt(smallMask, {0, 0, c.size, c.size}, mask, {0, 0, 120, 120}, RasterOp::SrcCopy);
-        stretchBlt(smallPicture, {0, 0, c.size, c.size}, picture, {0, 0, 120, 120}, RasterOp::SrcCopy);
+        stretchBlt(smallPicture, {0, 0, c.size, c.size}, picture, {0, 0, 120, 120},
+                   RasterOp::SrcCopy);
         EXPECT_EQ(smallMask.pixel(c.antennaX, c.antennaY), kBlack);
         EXPECT_EQ(countOf(smallMask, kBlack) + countOf(smallMask, kWhite), c.size * c.size);
         for (std::int32_t y = 0; y < c.size; ++y) {
@@ -526,10 +531,12 @@ TEST(StretchBlt, OrScansKeepsALoneStarThatAndScansDrops) {
         sky.setPixel(star - 1, 0, kBlack);
         sky.setPixel(star, 0, kWhite);
         screen.clear(kBlack);
-        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy, StretchMode::OrScans);
+        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy,
+                   StretchMode::OrScans);
         ASSERT_EQ(countOf(screen, kWhite), 1) << "star at " << star;
         screen.clear(kBlack);
-        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy, StretchMode::AndScans);
+        stretchBlt(screen, {0, 0, kScreen, 1}, sky, {0, 0, kSky, 1}, RasterOp::SrcCopy,
+                   StretchMode::AndScans);
         droppedByAnd += countOf(screen, kWhite) == 0 ? 1 : 0;
     }
     // 448 screen columns take two sky columns each; AND darkens a star on either of them.
@@ -558,7 +565,8 @@ TEST(StretchBlt, PanoramaPiecesRegisterPixelForPixel) {
                 Surface overBlack(width, 2, kBlack);
                 Surface overWhite(width, 2, kWhite);
                 for (Surface* out : {&overBlack, &overWhite}) {
-                    stretchBlt(*out, {0, 0, width, 2}, panorama, {first, 0, count, 2}, RasterOp::SrcCopy, mode);
+                    stretchBlt(*out, {0, 0, width, 2}, panorama, {first, 0, count, 2},
+                               RasterOp::SrcCopy, mode);
                 }
                 EXPECT_EQ(columns(overBlack, 0, width), columns(overWhite, 0, width));
                 return overBlack;

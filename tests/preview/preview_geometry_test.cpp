@@ -38,9 +38,8 @@ TEST(PreviewGeometry, CoversTheHostFromItsTopLeftCorner) {
         {{0, 0, 0, 0}, 15.0F, 15.0F, 0, 0, 0, 0, 0.0, 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.host.width << " x " << c.host.height
-                     << " pixels at " << c.twipsPerPixelX << " / " << c.twipsPerPixelY);
+        SCOPED_TRACE(testing::Message() << c.host.width << " x " << c.host.height << " pixels at "
+                                        << c.twipsPerPixelX << " / " << c.twipsPerPixelY);
         const PreviewGeometry geometry =
             previewGeometry(c.host, c.twipsPerPixelX, c.twipsPerPixelY);
         EXPECT_EQ(geometry.windowLeftTwips, 0);

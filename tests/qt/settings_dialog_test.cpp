@@ -91,8 +91,8 @@ protected:
 
     // Reads the rate as start-up does, loads the dialog with it and shows it.
     void open() {
-        const std::int32_t rate =
-            getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, settingsFile_);
+        const std::int32_t rate = getPrivateProfileInt(kSettingsSection, kAppearRateKey,
+                                                       kDefaultAppearRate, settingsFile_);
         dialog_ = std::make_unique<SettingsDialog>();
         dialog_->load(rate, settingsFile_, screen_);
         dialog_->show();
@@ -157,8 +157,8 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
         EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
     }
     const Placement labels[] = {
-        {"rateCaption", {24, 16, 71, 13}},      {"lowMark", {112, 32, 14, 12}},
-        {"highMark", {192, 32, 14, 12}},   {"rateText", {80, 32, 14, 13}},
+        {"rateCaption", {24, 16, 71, 13}},   {"lowMark", {112, 32, 14, 12}},
+        {"highMark", {192, 32, 14, 12}},     {"rateText", {80, 32, 14, 13}},
         {"creditLabel", {64, 128, 153, 17}},
     };
     const QRect sliderPlace = slider()->geometry();
@@ -212,9 +212,9 @@ struct FontCase {
 TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     open();
     const FontCase cases[] = {
-        {"rateCaption", "IPAPMincho", 9.75, true},  {"lowMark", "IPAPGothic", 9, true},
-        {"highMark", "IPAPGothic", 9, true},   {"rateText", "IPAPGothic", 9.75, false},
-        {"creditLabel", "IPAPGothic", 9, false}, {"okButton", "IPAPGothic", 9, false},
+        {"rateCaption", "IPAPMincho", 9.75, true}, {"lowMark", "IPAPGothic", 9, true},
+        {"highMark", "IPAPGothic", 9, true},       {"rateText", "IPAPGothic", 9.75, false},
+        {"creditLabel", "IPAPGothic", 9, false},   {"okButton", "IPAPGothic", 9, false},
         {"cancelButton", "IPAPGothic", 9, false},
     };
     for (const FontCase& c : cases) {
@@ -295,10 +295,11 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SettingsDialogLoadTest : public SettingsDialogTest, public testing::WithParamInterface<LoadCase> {};
+class SettingsDialogLoadTest : public SettingsDialogTest,
+                               public testing::WithParamInterface<LoadCase> {};
 
-// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; the rate text
-// says the same, and OK stores exactly that.
+// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; the rate
+// text says the same, and OK stores exactly that.
 TEST_P(SettingsDialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
     if (GetParam().stored) {
         storeRate(*GetParam().stored);
@@ -335,7 +336,7 @@ void PrintTo(const SliderClickCase& c, std::ostream* os) {
 }
 
 class SettingsDialogSliderTest : public SettingsDialogTest,
-                              public testing::WithParamInterface<SliderClickCase> {};
+                                 public testing::WithParamInterface<SliderClickCase> {};
 
 TEST_P(SettingsDialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
     storeRate(GetParam().stored);
@@ -412,7 +413,7 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
 }
 
 class SettingsDialogCloseTest : public SettingsDialogTest,
-                             public testing::WithParamInterface<CloseCase> {};
+                                public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(SettingsDialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
     writeBytes(settingsFile_, kHandWritten);
@@ -427,15 +428,14 @@ TEST_P(SettingsDialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsDialogCloseTest,
-    testing::Values(CloseCase{"Cancel",
-                              [](SettingsDialog& dialog) {
-                                  click(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")));
-                              }},
-                    CloseCase{"CloseWindow", [](SettingsDialog& dialog) { dialog.close(); }},
-                    CloseCase{"EscapeKey",
-                              [](SettingsDialog& dialog) {
-                                  pressKey(dialog.focusWidget(), Qt::Key_Escape);
-                              }}),
+    testing::Values(
+        CloseCase{"Cancel",
+                  [](SettingsDialog& dialog) {
+                      click(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")));
+                  }},
+        CloseCase{"CloseWindow", [](SettingsDialog& dialog) { dialog.close(); }},
+        CloseCase{"EscapeKey",
+                  [](SettingsDialog& dialog) { pressKey(dialog.focusWidget(), Qt::Key_Escape); }}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 struct FailedSaveCase {
@@ -449,7 +449,7 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os) {
 }
 
 class SettingsDialogFailedSaveTest : public SettingsDialogTest,
-                                  public testing::WithParamInterface<FailedSaveCase> {};
+                                     public testing::WithParamInterface<FailedSaveCase> {};
 
 // The user learns which file could not be written and why, and the dialog stays for another
 // try or Cancel.

@@ -170,8 +170,8 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
 
     logic_.load(25, settingsFile_, screen_);
     logic_.ok();
-    EXPECT_EQ(view_.calls.back(),
-              "failure 設定を保存できませんでした。\nファイル：" + settingsFile_ + "\n理由：" + reason);
+    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル：" +
+                                      settingsFile_ + "\n理由：" + reason);
     EXPECT_FALSE(fs::exists(missingFolder));
 
     fs::create_directory(missingFolder);
@@ -205,8 +205,9 @@ TEST_F(SettingsDialogLogicTest, AFolderThatCannotBeCreatedIsReported) {
     logic_.load(25, SaveTarget(settingsFile_, true), screen_);
     logic_.ok();
 
-    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル：" + settingsFile_ +
-                                      "\n理由：フォルダー「" + (folder_ / "config").string() +
+    EXPECT_EQ(view_.calls.back(), "failure 設定を保存できませんでした。\nファイル：" +
+                                      settingsFile_ + "\n理由：フォルダー「" +
+                                      (folder_ / "config").string() +
                                       "」を作れません：Not a directory");
 }
 

@@ -3,8 +3,7 @@
 
 namespace mirenza::soak {
 
-DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight,
-                           std::uint64_t seed)
+DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
     : runtime_(screenWidth, screenHeight),
       random_(seed),
       display_(SaverServices{runtime_, runtime_, runtime_, random_.source(), runtime_, *this},

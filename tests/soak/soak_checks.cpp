@@ -164,8 +164,8 @@ std::optional<std::string> TickChecker::checkSaucer(const TickView& view) const 
         return failure(view, "the saucer's phase left the cycle although the saucer is on");
     }
     if (s.phase != previous_.phase && s.phase != nextPhase(previous_.phase)) {
-        return failure(view, std::string("the saucer's phase skipped from ") +
-                                 nameOf(previous_.phase));
+        return failure(view,
+                       std::string("the saucer's phase skipped from ") + nameOf(previous_.phase));
     }
     if (s.width != previous_.width + sizeChangeFrom(previous_.phase)) {
         return failure(view, std::string("the size changed by other than the step of ") +

@@ -35,8 +35,7 @@ std::string describe(const TickView& view);
 
 // True when any pixel of the saucer's drawing rectangle lies on the screen. A negative size
 // draws the rectangle on the other side of the corner, as stretchBlt mirrors.
-bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth,
-                    std::int32_t screenHeight);
+bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth, std::int32_t screenHeight);
 
 // The rules every tick of a display with the saucer switched on must keep, checked one tick at
 // a time after a start from a freshly loaded display (view at offset 0 of phase 1, saucer

@@ -65,19 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "one pixel a tick"},
         BrokenTick{"width and height differ", [](TickView& v) { v.saucer.height = 15; },
                    "width differs"},
-        BrokenTick{"size off the steps", [](TickView& v) { v.saucer = saucerAt(320, 160, 10, SaucerPhase::Hidden); },
+        BrokenTick{"size off the steps",
+                   [](TickView& v) { v.saucer = saucerAt(320, 160, 10, SaucerPhase::Hidden); },
                    "size cycle"},
-        BrokenTick{"size past full", [](TickView& v) { v.saucer = saucerAt(320, 160, 135, SaucerPhase::Hidden); },
+        BrokenTick{"size past full",
+                   [](TickView& v) { v.saucer = saucerAt(320, 160, 135, SaucerPhase::Hidden); },
                    "size cycle"},
-        BrokenTick{"size below -5", [](TickView& v) { v.saucer = saucerAt(320, 160, -15, SaucerPhase::Hidden); },
+        BrokenTick{"size below -5",
+                   [](TickView& v) { v.saucer = saucerAt(320, 160, -15, SaucerPhase::Hidden); },
                    "size cycle"},
         BrokenTick{"frame 4 drawn", [](TickView& v) { v.drawnFrame = 4; }, "sprite frame outside"},
-        BrokenTick{"frame -1 drawn", [](TickView& v) { v.drawnFrame = -1; }, "sprite frame outside"},
-        BrokenTick{"saucer off", [](TickView& v) { v.saucer.phase = SaucerPhase::Off; }, "left the cycle"},
-        BrokenTick{"unknown phase", [](TickView& v) { v.saucer.phase = static_cast<SaucerPhase>(9); }, "left the cycle"},
-        BrokenTick{"hidden straight to roaming", [](TickView& v) { v.saucer.phase = SaucerPhase::Roaming; },
-                   "phase skipped"},
-        BrokenTick{"grew while hidden", [](TickView& v) { v.saucer = saucerAt(320, 160, 15, SaucerPhase::Growing); },
+        BrokenTick{"frame -1 drawn", [](TickView& v) { v.drawnFrame = -1; },
+                   "sprite frame outside"},
+        BrokenTick{"saucer off", [](TickView& v) { v.saucer.phase = SaucerPhase::Off; },
+                   "left the cycle"},
+        BrokenTick{"unknown phase",
+                   [](TickView& v) { v.saucer.phase = static_cast<SaucerPhase>(9); },
+                   "left the cycle"},
+        BrokenTick{"hidden straight to roaming",
+                   [](TickView& v) { v.saucer.phase = SaucerPhase::Roaming; }, "phase skipped"},
+        BrokenTick{"grew while hidden",
+                   [](TickView& v) { v.saucer = saucerAt(320, 160, 15, SaucerPhase::Growing); },
                    "size changed"}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -127,13 +135,14 @@ TEST(TickChecker, PassesRoundsOfTheCycleAndCountsAppearancesOnTheScreen) {
 TEST(TickChecker, ReportsASaucerThatStaysOffTheScreenTooLong) {
     TickChecker checker(kWidth, kHeight);
     for (std::int64_t tick = 1; tick <= kOffScreenLimit; ++tick) {
-        const TickView view{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden), 0};
+        const TickView view{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden),
+                            0};
         ASSERT_FALSE(checker.check(view).has_value()) << "tick " << tick;
     }
     EXPECT_EQ(checker.longestOffScreen(), kOffScreenLimit);
     const std::int64_t tick = kOffScreenLimit + 1;
-    const auto broken =
-        checker.check(TickView{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden), 0});
+    const auto broken = checker.check(
+        TickView{tick, backdropAfter(tick), saucerAt(-100, 160, 5, SaucerPhase::Hidden), 0});
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("off the screen"), std::string::npos) << *broken;
 }
@@ -155,7 +164,8 @@ class SaucerOnScreen : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(SaucerOnScreen, WhenAnyPixelOfItsRectangleIs) {
     const Placement p = GetParam();
-    EXPECT_EQ(saucerOnScreen(saucerAt(p.x, p.y, p.size, SaucerPhase::Roaming), kWidth, kHeight), p.onScreen);
+    EXPECT_EQ(saucerOnScreen(saucerAt(p.x, p.y, p.size, SaucerPhase::Roaming), kWidth, kHeight),
+              p.onScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,8 +6,8 @@
 
 #include "display/display_state.h"
 #include "display/saver_display.h"
-#include "platform/random_source.h"
 #include "headless/headless_runtime.h"
+#include "platform/random_source.h"
 #include "soak/soak_checks.h"
 
 namespace mirenza::soak {

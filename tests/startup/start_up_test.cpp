@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile_file.h"
 #include "display/saver_display.h"
+#include "platform/profile_file.h"
 #include "preview/preview_geometry.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_file.h"
@@ -108,9 +108,12 @@ TEST_F(StartUpTest, EachModeReachesItsEntryWithTheStoredRate) {
         const char* commandLine;
         std::string call;
     } cases[] = {
-        {"/s", "full-screen 25"},         {"/S", "full-screen 25"},
-        {"/p 1234", "preview 1234"},      {"/p 0x10", "preview 16"},
-        {"", "settings 25 " + settingsFile()}, {"/c:99", "settings 25 " + settingsFile()},
+        {"/s", "full-screen 25"},
+        {"/S", "full-screen 25"},
+        {"/p 1234", "preview 1234"},
+        {"/p 0x10", "preview 16"},
+        {"", "settings 25 " + settingsFile()},
+        {"/c:99", "settings 25 " + settingsFile()},
     };
     for (const auto& c : cases) {
         modes_.calls.clear();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_runtime.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/run_time_error.h"
-#include "headless/headless_runtime.h"
 #include "qt/surface_image.h"
 #include "render/render_options.h"
 

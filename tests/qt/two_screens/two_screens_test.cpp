@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QtGlobal>
 
-#include "qt/saver_window.h"
-#include "qt/qt_runtime.h"
 #include "qt/mirenza_application.h"
+#include "qt/qt_runtime.h"
+#include "qt/saver_window.h"
 
 namespace mirenza {
 namespace {
