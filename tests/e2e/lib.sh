@@ -24,15 +24,19 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself (no race with other servers) and exports it.
-start_xvfb() {
-    local geometry=${1:-1024x768x24}
+# Starts Xvfb on a display number it picks itself (no race with other servers) and exports it;
+# one X screen per geometry given.
+start_xvfb() { # start_xvfb [GEOMETRY...]
+    local geometries=("${@:-1024x768x24}") screens=() i
+    for i in "${!geometries[@]}"; do
+        screens+=(-screen "$i" "${geometries[$i]}")
+    done
+    rm -f "$E2E_TMP/display"
     # -noreset: by default the server resets when its last client leaves, and a client that
     # connects during the reset is turned away.
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
         2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
-    local i
     for i in $(seq 200); do
         [ -s "$E2E_TMP/display" ] && break
         sleep 0.05

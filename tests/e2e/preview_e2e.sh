@@ -162,5 +162,17 @@ expect_quiet_end "/p with a number beyond 32 bits" "$(printf '0x1%08x' "$HOST_ID
 expect_quiet_end "/p on the offscreen platform" "$HOST_ID" QT_QPA_PLATFORM=offscreen
 check "neither run put anything into the host" \
     [ "$(xwininfo -id "$HOST_ID" -children | grep -c '"Form3"')" -eq 0 ]
+kill "$HOST_PID"
+
+# A root window is the screen itself, no program's window, and never goes away: nothing is
+# shown, the run ends at once. On a display with two screens, for the root of either.
+start_xvfb 640x480x24 320x240x24
+root_window() { # root_window SCREEN -> the id as xwininfo prints it
+    xwininfo -root -display "$DISPLAY.$1" | sed -n 's/.*Window id: \(0x[0-9a-f]*\) .*/\1/p'
+}
+root=$(root_window 0)
+expect_quiet_exit "/p with the root window's id $root" /p "$root"
+expect_quiet_exit "/p with the root window's id in decimal" /p "$((root))"
+expect_quiet_exit "/p with the second screen's root window" /p "$(root_window 1)"
 
 finish
