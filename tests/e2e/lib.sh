@@ -97,15 +97,15 @@ wait_for_exit() { # wait_for_exit PID [SECONDS] -> returns the process's status,
 }
 
 # Starts a helper program that opens a window and prints its id on the first line; sets
-# HELPER_ID and HELPER_PID.
+# HELPER_ID, HELPER_PID and HELPER_OUT (the file that receives its output).
 start_window_helper() { # start_window_helper PROGRAM ARGS...
-    local out="$E2E_TMP/helper.$RANDOM"
-    "$@" >"$out" &
+    HELPER_OUT="$E2E_TMP/helper.$RANDOM"
+    "$@" >"$HELPER_OUT" &
     HELPER_PID=$!
     E2E_PIDS+=($HELPER_PID)
     for _ in $(seq 200); do
-        if [ -s "$out" ]; then
-            HELPER_ID=$(head -n1 "$out")
+        if [ -s "$HELPER_OUT" ]; then
+            HELPER_ID=$(head -n1 "$HELPER_OUT")
             return 0
         fi
         sleep 0.05
@@ -144,12 +144,19 @@ stop_map_watch() { # prints the number of MapNotify events seen
 }
 
 # Opens a window of another program for ours to live in (host_window's arguments); sets
-# HOST_ID (hexadecimal) and HOST_PID.
+# HOST_ID (hexadecimal), HOST_PID and HOST_OUT (what the host printed after the id).
 open_host() {
     : "${HOST_WINDOW:?path of the host_window helper}"
     start_window_helper "$HOST_WINDOW" "$@" || return 1
     HOST_ID=$HELPER_ID
     HOST_PID=$HELPER_PID
+    HOST_OUT=$HELPER_OUT
+}
+
+# The client messages that the host opened last, with --report-client-messages, has heard so
+# far (requests to a window manager among them), on one line.
+host_messages() {
+    tail -n +2 "$HOST_OUT" | paste -sd ';'
 }
 
 # Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing
