@@ -78,8 +78,8 @@ expect_quiet_end() { # expect_quiet_end DESCRIPTION HANDLE [ENV...]
 start_xvfb 1024x768x24
 
 # A host the size of a settings page's preview, addressed by its hexadecimal id, holding the
-# keyboard focus as the settings page would.
-open_host 152x112 || { fail "host_window opens a window"; finish; exit; }
+# keyboard focus as the settings page would; it reports the requests a window manager would get.
+open_host --report-client-messages 152x112 || { fail "host_window opens a window"; finish; exit; }
 xdotool windowfocus --sync "$HOST_ID"
 start_map_watch
 start_preview "$HOST_ID"
@@ -103,6 +103,8 @@ xdotool windowsize "$HOST_ID" 240 90
 check "\"Form3\" follows the host to 240x90" preview_in_host 240x90
 d=$(host_shows_picture 240x90)
 check "the host shows the picture scaled to 240 x 90 (difference $d)" [ $? -eq 0 ]
+messages=$(host_messages)
+check "the preview asks nothing of a window manager (${messages:-no request})" [ -z "$messages" ]
 
 # The host's program ends: the server destroys its window, and the preview ends with it.
 kill "$HOST_PID"
