@@ -3,6 +3,8 @@
 #include <QWindow>
 #include <cmath>
 
+#include "qt/x11_no_wm_requests.h"
+
 namespace mirenza {
 
 EmbeddableWidget::~EmbeddableWidget() {
@@ -11,7 +13,11 @@ EmbeddableWidget::~EmbeddableWidget() {
 
 void EmbeddableWidget::embedInto(std::uint32_t hostWindow) {
     host_.reset(QWindow::fromWinId(static_cast<WId>(hostWindow)));
-    winId();
+    {
+        // A window in another program's window has no window manager to ask anything of.
+        const NoWindowManagerRequests quiet;
+        winId();
+    }
     windowHandle()->setParent(host_.get());
 }
 

@@ -38,7 +38,8 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
         display_->showOverScreen();
         return;
     }
-    // As X window ids go, no id needs the top bit.
+    // As X window ids go, no id needs the top bit. A root window is taken as any other: savers
+    // run on the root window draw over the whole screen and end when the locker signals them.
     const auto handle = static_cast<std::int32_t>(*hostWindow);
     const Rect host = windows_.windowRect(handle);
     // The display is set up once, for the host's size at this moment; the surfaces are not made
@@ -68,7 +69,11 @@ void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& set
 }
 
 void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
-    // A handle that names no window shows nothing, and the run ends.
+    // A handle that names no window shows nothing, and the run ends. So does a root window: it
+    // is the screen, no program's window to show a preview in, and it never goes away.
+    if (windows_.isRootWindow(hostWindowHandle)) {
+        return;
+    }
     const Rect host = windows_.windowRect(hostWindowHandle);
     if (host.isEmpty()) {
         return;

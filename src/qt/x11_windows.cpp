@@ -228,6 +228,18 @@ Rect X11Windows::windowRect(std::int32_t handle) const {
     return {left, top, attributes.width, attributes.height};
 }
 
+bool X11Windows::isRootWindow(std::int32_t handle) const {
+    if (display_ == nullptr || handle <= 0) {
+        return false;
+    }
+    for (int screen = 0; screen < ScreenCount(display_); ++screen) {
+        if (RootWindow(display_, screen) == static_cast<Window>(handle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool selectStructureNotify(Display* display, std::int32_t window) {
     if (display == nullptr || window <= 0) {
         return false;

@@ -31,6 +31,8 @@ public:
     // A window's place on the screen and its size, in pixels; empty for a handle that names no
     // window.
     Rect windowRect(std::int32_t handle) const;
+    // Whether the handle names the root window of one of the display's screens.
+    bool isRootWindow(std::int32_t handle) const;
 
 private:
     bool hasCaption(unsigned long window, std::string_view caption) const;

@@ -1,7 +1,7 @@
 // A stand-in for the window of another program that the program draws into (a preview host or
 // any other embedding host), for the end-to-end tests.
 //
-//   host_window [--vanish-when-entered] WIDTHxHEIGHT [CAPTION]
+//   host_window [--vanish-when-entered] [--report-client-messages] WIDTHxHEIGHT [CAPTION]
 //
 // Creates and maps a top-level window of that size, filled with magenta, a colour no picture of
 // the program uses, so that any part a child leaves uncovered shows in a screenshot. Once the
@@ -11,6 +11,13 @@
 //
 // With --vanish-when-entered the window destroys itself the moment another program puts a
 // window into it, before that program can go on using it: the worst moment for the guest.
+//
+// With --report-client-messages every client message that reaches the window, or that is sent
+// to the root window for a window manager, is printed after the id, one line each:
+// "ClientMessage TYPE 0xWINDOW". A window manager hears such requests through the root's
+// SubstructureRedirect; lacking that (only one client may hold it, and it would hold up every
+// map request), the host listens as a screen locker does, through the root's StructureNotify and
+// SubstructureNotify: a request sent with either mask reaches it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -18,6 +25,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -35,18 +43,34 @@ bool parseSize(const char* text, unsigned& width, unsigned& height) {
     return true;
 }
 
+void reportClientMessage(Display* display, const XClientMessageEvent& message) {
+    char* type = XGetAtomName(display, message.message_type);
+    std::printf("ClientMessage %s 0x%lx\n", type != nullptr ? type : "?", message.window);
+    std::fflush(stdout);
+    XFree(type);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool vanishWhenEntered = argc > 1 && std::strcmp(argv[1], "--vanish-when-entered") == 0;
-    if (vanishWhenEntered) {
-        --argc;
-        ++argv;
+    bool vanishWhenEntered = false;
+    bool reportClientMessages = false;
+    for (; argc > 1 && std::string_view(argv[1]).starts_with("--"); --argc, ++argv) {
+        const std::string_view option = argv[1];
+        if (option == "--vanish-when-entered") {
+            vanishWhenEntered = true;
+        } else if (option == "--report-client-messages") {
+            reportClientMessages = true;
+        } else {
+            break;
+        }
     }
     unsigned width = 0;
     unsigned height = 0;
     if (argc < 2 || argc > 3 || !parseSize(argv[1], width, height)) {
-        std::fprintf(stderr, "usage: host_window [--vanish-when-entered] WIDTHxHEIGHT [CAPTION]\n");
+        std::fprintf(stderr,
+                     "usage: host_window [--vanish-when-entered] [--report-client-messages] "
+                     "WIDTHxHEIGHT [CAPTION]\n");
         return 2;
     }
     const char* caption = argc == 3 ? argv[2] : "Host";
@@ -62,6 +86,10 @@ int main(int argc, char** argv) {
     // windows put into it.
     XSelectInput(display, window,
                  StructureNotifyMask | (vanishWhenEntered ? SubstructureNotifyMask : NoEventMask));
+    if (reportClientMessages) {
+        XSelectInput(display, DefaultRootWindow(display),
+                     StructureNotifyMask | SubstructureNotifyMask);
+    }
     Xutf8SetWMProperties(display, window, caption, caption, nullptr, 0, nullptr, nullptr, nullptr);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
@@ -88,11 +116,13 @@ int main(int argc, char** argv) {
                    vanishWhenEntered) {
             XDestroyWindow(display, window);
             XFlush(display);
-        } else if (event.type == ClientMessage &&
+        } else if (event.type == ClientMessage && event.xclient.window == window &&
                    static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
             XDestroyWindow(display, window);
             XCloseDisplay(display);
             return 0;
+        } else if (event.type == ClientMessage && reportClientMessages && announced) {
+            reportClientMessage(display, event.xclient);
         } else if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
             XCloseDisplay(display);
             return 0;

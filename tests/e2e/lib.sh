@@ -24,15 +24,19 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself (no race with other servers) and exports it.
-start_xvfb() {
-    local geometry=${1:-1024x768x24}
+# Starts Xvfb on a display number it picks itself (no race with other servers) and exports it;
+# one X screen per geometry given.
+start_xvfb() { # start_xvfb [GEOMETRY...]
+    local geometries=("${@:-1024x768x24}") screens=() i
+    for i in "${!geometries[@]}"; do
+        screens+=(-screen "$i" "${geometries[$i]}")
+    done
+    rm -f "$E2E_TMP/display"
     # -noreset: by default the server resets when its last client leaves, and a client that
     # connects during the reset is turned away.
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
         2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
-    local i
     for i in $(seq 200); do
         [ -s "$E2E_TMP/display" ] && break
         sleep 0.05
@@ -93,15 +97,15 @@ wait_for_exit() { # wait_for_exit PID [SECONDS] -> returns the process's status,
 }
 
 # Starts a helper program that opens a window and prints its id on the first line; sets
-# HELPER_ID and HELPER_PID.
+# HELPER_ID, HELPER_PID and HELPER_OUT (the file that receives its output).
 start_window_helper() { # start_window_helper PROGRAM ARGS...
-    local out="$E2E_TMP/helper.$RANDOM"
-    "$@" >"$out" &
+    HELPER_OUT="$E2E_TMP/helper.$RANDOM"
+    "$@" >"$HELPER_OUT" &
     HELPER_PID=$!
     E2E_PIDS+=($HELPER_PID)
     for _ in $(seq 200); do
-        if [ -s "$out" ]; then
-            HELPER_ID=$(head -n1 "$out")
+        if [ -s "$HELPER_OUT" ]; then
+            HELPER_ID=$(head -n1 "$HELPER_OUT")
             return 0
         fi
         sleep 0.05
@@ -140,12 +144,19 @@ stop_map_watch() { # prints the number of MapNotify events seen
 }
 
 # Opens a window of another program for ours to live in (host_window's arguments); sets
-# HOST_ID (hexadecimal) and HOST_PID.
+# HOST_ID (hexadecimal), HOST_PID and HOST_OUT (what the host printed after the id).
 open_host() {
     : "${HOST_WINDOW:?path of the host_window helper}"
     start_window_helper "$HOST_WINDOW" "$@" || return 1
     HOST_ID=$HELPER_ID
     HOST_PID=$HELPER_PID
+    HOST_OUT=$HELPER_OUT
+}
+
+# The client messages that the host opened last, with --report-client-messages, has heard so
+# far (requests to a window manager among them), on one line.
+host_messages() {
+    tail -n +2 "$HOST_OUT" | paste -sd ';'
 }
 
 # Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing

@@ -43,7 +43,8 @@ start_saver() { # start_saver [VARIABLE=VALUE...] -- ARGUMENTS...
 start_xvfb 640x480x24
 
 # ---- XSCREENSAVER_WINDOW names the window: the sky scrolls inside it, at its size. ------------
-open_host 320x240 Locker || { fail "host_window opens a window"; finish; exit; }
+open_host --report-client-messages 320x240 Locker ||
+    { fail "host_window opens a window"; finish; exit; }
 locker=$HOST_ID
 locker_pid=$HOST_PID
 start_saver XSCREENSAVER_WINDOW="$locker" -- /s
@@ -55,19 +56,25 @@ sleep 0.5
 later=$(matching_tick "$locker" "$E2E_TMP/stars.signatures")
 check "the sky scrolls on (tick ${later:-none})" [ -n "$later" ] && [ "${later:-0}" -gt "${tick:-0}" ]
 check "no window of the saver is at the top level" no_saver_at_top_level
+messages=$(host_messages)
+check "the saver asks nothing of a window manager (${messages:-no request})" [ -z "$messages" ]
 
 kill -TERM "$SAVER"
 wait_for_exit "$SAVER" 1
 check "SIGTERM ends the saver within a second, by the signal (128 + 15)" [ $? -eq 143 ]
 
 # ---- -window-id wins over the variable; the run ends with the window. -----------------------
-open_host 200x150 Preview
+open_host --report-client-messages 200x150 Preview
 preview=$HOST_ID
 preview_pid=$HOST_PID
 # Decimal, as some lockers give it.
 start_saver XSCREENSAVER_WINDOW=$((locker)) -- /s -window-id "$preview"
 check "-window-id wins: the saver draws in its window" saver_inside "$preview"
 check "and not in the one XSCREENSAVER_WINDOW names" no_saver_inside "$locker"
+sleep 1
+messages=$(host_messages)
+check "with -window-id too, the saver asks nothing of a window manager (${messages:-no request})" \
+    [ -z "$messages" ]
 kill "$preview_pid"
 wait "$preview_pid" 2>/dev/null
 wait_for_exit "$SAVER" 1

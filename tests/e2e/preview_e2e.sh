@@ -78,8 +78,8 @@ expect_quiet_end() { # expect_quiet_end DESCRIPTION HANDLE [ENV...]
 start_xvfb 1024x768x24
 
 # A host the size of a settings page's preview, addressed by its hexadecimal id, holding the
-# keyboard focus as the settings page would.
-open_host 152x112 || { fail "host_window opens a window"; finish; exit; }
+# keyboard focus as the settings page would; it reports the requests a window manager would get.
+open_host --report-client-messages 152x112 || { fail "host_window opens a window"; finish; exit; }
 xdotool windowfocus --sync "$HOST_ID"
 start_map_watch
 start_preview "$HOST_ID"
@@ -103,6 +103,8 @@ xdotool windowsize "$HOST_ID" 240 90
 check "\"Form3\" follows the host to 240x90" preview_in_host 240x90
 d=$(host_shows_picture 240x90)
 check "the host shows the picture scaled to 240 x 90 (difference $d)" [ $? -eq 0 ]
+messages=$(host_messages)
+check "the preview asks nothing of a window manager (${messages:-no request})" [ -z "$messages" ]
 
 # The host's program ends: the server destroys its window, and the preview ends with it.
 kill "$HOST_PID"
@@ -162,5 +164,17 @@ expect_quiet_end "/p with a number beyond 32 bits" "$(printf '0x1%08x' "$HOST_ID
 expect_quiet_end "/p on the offscreen platform" "$HOST_ID" QT_QPA_PLATFORM=offscreen
 check "neither run put anything into the host" \
     [ "$(xwininfo -id "$HOST_ID" -children | grep -c '"Form3"')" -eq 0 ]
+kill "$HOST_PID"
+
+# A root window is the screen itself, no program's window, and never goes away: nothing is
+# shown, the run ends at once. On a display with two screens, for the root of either.
+start_xvfb 640x480x24 320x240x24
+root_window() { # root_window SCREEN -> the id as xwininfo prints it
+    xwininfo -root -display "$DISPLAY.$1" | sed -n 's/.*Window id: \(0x[0-9a-f]*\) .*/\1/p'
+}
+root=$(root_window 0)
+expect_quiet_exit "/p with the root window's id $root" /p "$root"
+expect_quiet_exit "/p with the root window's id in decimal" /p "$((root))"
+expect_quiet_exit "/p with the second screen's root window" /p "$(root_window 1)"
 
 finish
