@@ -14,7 +14,7 @@ start_watched() { # start_watched [VARIABLE=VALUE...] -- ARGUMENTS...
         shift
     done
     shift
-    rm -f "$E2E_TMP/ended" "$E2E_TMP/child"
+    rm -f "$E2E_TMP/ended" "$E2E_TMP/ended.child"
     env "${environment[@]}" REPORT="$E2E_TMP/ended" perl -e '
         my $pid = fork() // die "fork: $!";
         if ($pid == 0) { exec(@ARGV) or exit 127; }
