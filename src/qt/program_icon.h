@@ -6,7 +6,7 @@
 
 namespace mirenza {
 
-// The window icon of the display window and the settings dialog.
+// The window icon of the saver window and the settings dialog.
 QIcon programIcon();
 
 }  // namespace mirenza

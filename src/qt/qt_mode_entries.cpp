@@ -34,8 +34,8 @@ QtModeEntries::~QtModeEntries() = default;
 void QtModeEntries::startFullScreen(std::int32_t appearRate,
                                     std::optional<std::uint32_t> hostWindow) {
     if (!hostWindow) {
-        display_ = std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, appearRate);
-        display_->showOverScreen();
+        saverWindow_ = std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, appearRate);
+        saverWindow_->showOverScreen();
         return;
     }
     // As X window ids go, no id needs the top bit. A root window is taken as any other: savers
@@ -53,19 +53,19 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
     screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
     hostScreen_ = std::make_unique<HostWindowScreen>(screen);
-    display_ = std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, appearRate);
-    display_->showInHost(*hostWindow, width, height);
+    saverWindow_ = std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, appearRate);
+    saverWindow_->showInHost(*hostWindow, width, height);
 }
 
 void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
-    settings_ = std::make_unique<SettingsDialog>();
-    settings_->load(appearRate, settingsFile, runtime_);
+    settingsDialog_ = std::make_unique<SettingsDialog>();
+    settingsDialog_->load(appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
-    QObject::connect(settings_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
-    settings_->show();
-    settings_->activateWindow();
+    QObject::connect(settingsDialog_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
+    settingsDialog_->show();
+    settingsDialog_->activateWindow();
 }
 
 void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
@@ -82,15 +82,15 @@ void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
     const PreviewGeometry geometry =
         previewGeometry(host, screen.twipsPerPixelX, screen.twipsPerPixelY);
     const bool watched = watchHost(hostWindowHandle, [this, screen](int width, int height) {
-        preview_->showPreview(
+        previewWindow_->showPreview(
             previewGeometry({0, 0, width, height}, screen.twipsPerPixelX, screen.twipsPerPixelY));
     });
     if (!watched) {
         return;
     }
-    preview_ = std::make_unique<PreviewWindow>();
-    preview_->attachTo(hostWindowHandle);
-    preview_->showPreview(geometry);
+    previewWindow_ = std::make_unique<PreviewWindow>();
+    previewWindow_->attachTo(hostWindowHandle);
+    previewWindow_->showPreview(geometry);
 }
 
 // The host is watched before it is used, so that it cannot vanish unnoticed in between.
@@ -108,13 +108,13 @@ bool QtModeEntries::watchHost(std::int32_t hostWindow, std::function<void(int, i
 }
 
 bool QtModeEntries::hasOpenWindow() const {
-    return display_ != nullptr || settings_ != nullptr || preview_ != nullptr;
+    return saverWindow_ != nullptr || settingsDialog_ != nullptr || previewWindow_ != nullptr;
 }
 
 void QtModeEntries::closeAll() {
-    display_.reset();
-    settings_.reset();
-    preview_.reset();
+    saverWindow_.reset();
+    settingsDialog_.reset();
+    previewWindow_.reset();
 }
 
 }  // namespace mirenza

@@ -39,9 +39,9 @@ private:
     std::unique_ptr<X11HostWatch> hostWatch_;
     // The host's window, standing in for the screen when the display is drawn inside it.
     std::unique_ptr<ScreenInfo> hostScreen_;
-    std::unique_ptr<SaverWindow> display_;
-    std::unique_ptr<SettingsDialog> settings_;
-    std::unique_ptr<PreviewWindow> preview_;
+    std::unique_ptr<SaverWindow> saverWindow_;
+    std::unique_ptr<SettingsDialog> settingsDialog_;
+    std::unique_ptr<PreviewWindow> previewWindow_;
 };
 
 }  // namespace mirenza

@@ -26,10 +26,14 @@ start_preview() { # start_preview HANDLE
     E2E_PIDS+=($PREVIEW_PID)
 }
 
-# Nothing on stderr but Qt's xcb logging, and no X error in it.
+# Nothing on stderr but Qt's xcb logging, and no X error in it; what it printed otherwise is
+# shown.
 prints_no_errors() {
     ! grep -q -v '^qt\.qpa\.xcb: ' "$E2E_TMP/preview.err" &&
-        ! grep -q 'XCB error' "$E2E_TMP/preview.err"
+        ! grep -q 'XCB error' "$E2E_TMP/preview.err" && return 0
+    grep -v '^qt\.qpa\.xcb: ' "$E2E_TMP/preview.err"
+    grep 'XCB error' "$E2E_TMP/preview.err"
+    return 1
 }
 
 # Waits until "Form3" sits in the host's top-left corner with this size.
