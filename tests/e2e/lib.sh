@@ -159,6 +159,18 @@ host_messages() {
     tail -n +2 "$HOST_OUT" | paste -sd ';'
 }
 
+# Splits "[VARIABLE=VALUE...] -- ARGUMENTS..." into the arrays RUN_ENVIRONMENT and RUN_ARGUMENTS,
+# for the scripts that start the program with an environment of its own.
+split_environment() {
+    RUN_ENVIRONMENT=()
+    while [ "$1" != -- ]; do
+        RUN_ENVIRONMENT+=("$1")
+        shift
+    done
+    shift
+    RUN_ARGUMENTS=("$@")
+}
+
 # Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing
 # nothing on either stream and mapping no window.
 expect_quiet_exit() { # expect_quiet_exit DESCRIPTION ARGS...

@@ -29,13 +29,9 @@ no_saver_at_top_level() {
 
 # Starts the saver in the background with the given environment and arguments; sets SAVER.
 start_saver() { # start_saver [VARIABLE=VALUE...] -- ARGUMENTS...
-    local environment=()
-    while [ "$1" != -- ]; do
-        environment+=("$1")
-        shift
-    done
-    shift
-    env "${environment[@]}" "$E2E_TMP/bin/mirenza" "$@" 2>>"$E2E_TMP/stderr" &
+    split_environment "$@"
+    env "${RUN_ENVIRONMENT[@]}" "$E2E_TMP/bin/mirenza" "${RUN_ARGUMENTS[@]}" \
+        2>>"$E2E_TMP/stderr" &
     SAVER=$!
     E2E_PIDS+=($SAVER)
 }

@@ -8,14 +8,9 @@ start_xvfb 640x480x24
 # Starts the program under a small parent that writes how it ended ("signal N" or "status N")
 # to $E2E_TMP/ended once it has; sets CHILD to the program's pid.
 start_watched() { # start_watched [VARIABLE=VALUE...] -- ARGUMENTS...
-    local environment=()
-    while [ "$1" != -- ]; do
-        environment+=("$1")
-        shift
-    done
-    shift
+    split_environment "$@"
     rm -f "$E2E_TMP/ended" "$E2E_TMP/ended.child"
-    env "${environment[@]}" REPORT="$E2E_TMP/ended" perl -e '
+    env "${RUN_ENVIRONMENT[@]}" REPORT="$E2E_TMP/ended" perl -e '
         my $pid = fork() // die "fork: $!";
         if ($pid == 0) { exec(@ARGV) or exit 127; }
         open(my $out, ">", "$ENV{REPORT}.child") or die; print $out "$pid\n"; close($out);
@@ -24,7 +19,7 @@ start_watched() { # start_watched [VARIABLE=VALUE...] -- ARGUMENTS...
         print $out (($? & 127) ? "signal " . ($? & 127) : "status " . ($? >> 8)), "\n";
         close($out);
         rename("$ENV{REPORT}.part", $ENV{REPORT});
-    ' "$MIRENZA" "$@" 2>>"$E2E_TMP/stderr" &
+    ' "$MIRENZA" "${RUN_ARGUMENTS[@]}" 2>>"$E2E_TMP/stderr" &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do
         [ -s "$E2E_TMP/ended.child" ] && break
