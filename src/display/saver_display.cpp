@@ -76,16 +76,14 @@ void SaverDisplay::prepareBackdrop() {
     starSky_ = Surface(0, 0);
     constellationSky_ = Surface(0, 0);
 
-    bitBlt(strip_, {0, 0, checkedMul(2, w), h}, starSkyPhases_[0], {0, 0}, RasterOp::SrcCopy);
+    loadStrip();
     bitBlt(nextFrame_, {0, 0, w, h}, strip_, {0, 0}, RasterOp::SrcCopy);
     presentFrame();
 }
 
 void SaverDisplay::tick() {
     if (state_.tick(services_.random)) {
-        bitBlt(strip_, {0, 0, checkedMul(2, width()), height()},
-               phaseSurface(backdrop().panoramaPhase, backdrop().showConstellations), {0, 0},
-               RasterOp::SrcCopy);
+        loadStrip();
     }
     const SaucerState& saucer = state_.saucer();
     composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
@@ -93,9 +91,7 @@ void SaverDisplay::tick() {
 
 void SaverDisplay::click() {
     state_.swapSky();
-    bitBlt(strip_, {0, 0, checkedMul(2, width()), height()},
-           phaseSurface(backdrop().panoramaPhase, backdrop().showConstellations), {0, 0},
-           RasterOp::SrcCopy);
+    loadStrip();
 }
 
 void SaverDisplay::keyDown() {
@@ -120,9 +116,11 @@ void SaverDisplay::presentFrame() {
     services_.presenter.presentFrame(frame_);
 }
 
-const Surface& SaverDisplay::phaseSurface(std::int32_t phase, bool constellations) const {
-    const auto& phases = constellations ? constellationSkyPhases_ : starSkyPhases_;
-    return phases[static_cast<std::size_t>(phase - 1)];
+void SaverDisplay::loadStrip() {
+    const BackdropState& backdrop = state_.backdrop();
+    const auto& phases = backdrop.showConstellations ? constellationSkyPhases_ : starSkyPhases_;
+    bitBlt(strip_, {0, 0, checkedMul(2, width()), height()},
+           phases[static_cast<std::size_t>(backdrop.panoramaPhase - 1)], {0, 0}, RasterOp::SrcCopy);
 }
 
 }  // namespace mirenza

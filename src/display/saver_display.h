@@ -79,7 +79,8 @@ public:
 
 private:
     void presentFrame();
-    const Surface& phaseSurface(std::int32_t phase, bool constellations) const;
+    // Copies the phase that the state names, of the sky that shows, into the strip.
+    void loadStrip();
 
     SaverServices services_;
     std::int32_t appearRate_;
