@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/saver_display.h"
+#include "headless/headless_runtime.h"
+#include "platform/pictures.h"
+#include "platform/random_source.h"
+
+namespace mirenza::testing {
+
+// The display with the program's own pictures on a headless screen, loaded and showing its
+// first frame. The clock moves on by the timer's 100 ms per tick, so a run depends on its seed
+// alone.
+struct RealDisplay {
+    RealDisplay(std::int32_t width, std::int32_t height, std::int32_t appearRate,
+                std::uint64_t seed)
+        : runtime(width, height),
+          random([this] { return static_cast<std::uint64_t>(ticks) * 100'000'000U; }, seed),
+          display(
+              runtime.services(random),
+              SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
+                            loadPicture(Picture::SaucerSheet)},
+              appearRate) {
+        display.load();
+        display.prepareBackdrop();
+    }
+
+    void tick() {
+        ++ticks;
+        display.tick();
+    }
+
+    std::int64_t ticks = 0;
+    HeadlessRuntime runtime;
+    RandomSource random;
+    SaverDisplay display;
+};
+
+}  // namespace mirenza::testing
