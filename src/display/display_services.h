@@ -16,9 +16,12 @@ public:
 class FramePresenter {
 public:
     virtual ~FramePresenter() = default;
-    // The frame surface has new content; the window shows it. The surface stays the same object,
-    // at the same size, for the whole run.
-    virtual void presentFrame(const Surface& frame) = 0;
+    // Where the next frame is drawn: the memory that goes to the screen, as many pixels as the
+    // window shows (the display's width and height, or fewer when the window is smaller). The
+    // display writes every pixel of it. Valid until presentFrame.
+    virtual Surface& beginFrame() = 0;
+    // The frame begun last is complete; the window shows it.
+    virtual void presentFrame() = 0;
 };
 
 }  // namespace mirenza

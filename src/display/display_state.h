@@ -18,15 +18,16 @@ public:
     // appearing as the rate says.
     DisplayState(std::int32_t screenWidth, std::int32_t screenHeight, std::int32_t appearRate);
 
-    // One tick up to the drawing: the saucer's step, then the view one pixel on, into the next
-    // phase once it has gone a screen width; the saucer's lights move on for the next tick.
-    // Returns true when the phase changed.
-    bool tick(RandomGenerator& random);
+    // One tick up to the drawing: the saucer's step, then the view one pixel on, back to the
+    // start after a full turn of the sky; the saucer's lights move on for the next tick.
+    void tick(RandomGenerator& random);
     // Shows the other sky from the next frame on.
     void swapSky() { backdrop_.showConstellations = !backdrop_.showConstellations; }
 
     std::int32_t screenWidth() const { return screenWidth_; }
     std::int32_t screenHeight() const { return screenHeight_; }
+    // The columns of one full turn of the sky, after which the view is where it began.
+    std::int32_t turnWidth() const { return turnWidth_; }
     std::int32_t appearThreshold() const { return appearThreshold_; }
     const BackdropState& backdrop() const { return backdrop_; }
     const SaucerState& saucer() const { return saucer_; }
@@ -36,6 +37,7 @@ public:
 private:
     std::int32_t screenWidth_ = 0;
     std::int32_t screenHeight_ = 0;
+    std::int32_t turnWidth_ = 0;
     std::int32_t appearThreshold_ = 0;
     BackdropState backdrop_;
     SaucerState saucer_;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "display/backdrop_state.h"
 #include "display/display_services.h"
 #include "display/display_state.h"
 #include "display/saucer_state.h"
+#include "display/scaled_sky.h"
 #include "platform/random_source.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
@@ -39,10 +41,10 @@ struct SaverServices {
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
 // saucer cat, the click that swaps the sky and the key that ends the saver.
 //
-// The panoramas are scaled once, in prepareBackdrop, into three phases per sky, each twice the
-// screen's width and holding two thirds of the panorama; phase k+1 starts where the right half
-// of phase k starts. A frame is then two plain copies and the saucer's two small stretches,
-// with no allocation.
+// The sky keeps its proportions: scaled by the screen's height, a full turn is four screen
+// heights wide. Each frame is written once, straight into the memory the window puts on the
+// screen: the view of the sky that shows, then the saucer's two small stretches, with no
+// allocation. A click only changes which sky the next frame is drawn from.
 class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, SaverPictures pictures, std::int32_t appearRate);
@@ -50,19 +52,19 @@ public:
     // Works out the screen size, starts the timer, hides the cursor, sizes every surface and
     // sets the saucer up. Runs before the window is shown.
     void load();
-    // Fills the phases and puts the first frame, phase 1 of the star sky without the saucer, on
-    // the screen. Runs once the window is shown and has the keyboard focus.
+    // Scales both skies and puts the first frame, the start of the star sky without the saucer,
+    // on the screen. Runs once the window is shown and has the keyboard focus.
     void prepareBackdrop();
 
     // One tick of the timer: a step of the saucer and the scroll, then the next frame.
     void tick();
-    // A click on the sky swaps it for the other sky of the same phase; the next frame shows it.
+    // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();
     // Any key ends the saver.
     void keyDown();
 
-    // Cuts the view at the current scroll offset into the frame, draws the saucer's sprite
-    // frame over it into the rectangle (a size of 0 draws nothing, a negative one mirrors it)
+    // Draws the view at the current scroll offset into the window's frame, the saucer's sprite
+    // frame over it into the rectangle (a size of 0 draws nothing, a negative one mirrors it),
     // and presents the frame.
     void composeFrame(const Rect& saucer, std::int32_t spriteFrame);
 
@@ -72,28 +74,23 @@ public:
     const BackdropState& backdrop() const { return state_.backdrop(); }
     const SaucerState& saucer() const { return state_.saucer(); }
 
-    // The frame on the screen.
-    const Surface& frame() const { return frame_; }
-    // The phase of the showing sky that the view scrolls through.
-    const Surface& strip() const { return strip_; }
+    // The frame on the screen; empty before the first.
+    const Surface& frame() const { return *frame_; }
+    // The pictures the display keeps for the whole run, in bytes.
+    std::size_t bytesHeld() const;
 
 private:
-    void presentFrame();
-    // Copies the phase that the state names, of the sky that shows, into the strip.
-    void loadStrip();
+    const ScaledSky& showingSky() const;
 
     SaverServices services_;
     std::int32_t appearRate_;
     DisplayState state_;
 
-    Surface frame_{0, 0};
-    Surface nextFrame_{0, 0};
-    Surface strip_{0, 0};
-    std::array<Surface, 3> starSkyPhases_{Surface{0, 0}, Surface{0, 0}, Surface{0, 0}};
-    std::array<Surface, 3> constellationSkyPhases_{Surface{0, 0}, Surface{0, 0}, Surface{0, 0}};
-    Surface starSky_;
-    Surface constellationSky_;
-    Surface saucerSheet_;
+    // The panoramas as decoded, until prepareBackdrop scales them.
+    SaverPictures pictures_;
+    std::optional<ScaledSky> starSky_;
+    std::optional<ScaledSky> constellationSky_;
+    const Surface* frame_;
 };
 
 }  // namespace mirenza

@@ -9,8 +9,8 @@
 namespace mirenza {
 
 // Everything the full-screen display needs from the world, without a window: a screen of a
-// given size, a cursor and a timer that only count, and an end of the process that is recorded
-// instead of happening.
+// given size with memory of its own for the frame, a cursor and a timer that only count, and an
+// end of the process that is recorded instead of happening.
 class HeadlessRuntime : public ScreenInfo,
                         public CursorControl,
                         public ProcessControl,
@@ -19,7 +19,8 @@ class HeadlessRuntime : public ScreenInfo,
 public:
     HeadlessRuntime(std::int32_t widthPx, std::int32_t heightPx, float twipsPerPixel = 15.0F)
         : metrics_{static_cast<float>(widthPx) * twipsPerPixel,
-                   static_cast<float>(heightPx) * twipsPerPixel, twipsPerPixel, twipsPerPixel} {}
+                   static_cast<float>(heightPx) * twipsPerPixel, twipsPerPixel, twipsPerPixel},
+          frame_(widthPx, heightPx) {}
 
     SaverServices services(RandomGenerator& random) {
         return SaverServices{*this, *this, *this, random, *this, *this};
@@ -32,7 +33,8 @@ public:
         exitStatus_ = status;
     }
     void startTicking(int intervalMs) override { tickIntervalMs_ = intervalMs; }
-    void presentFrame(const Surface& /*frame*/) override { ++framesPresented_; }
+    Surface& beginFrame() override { return frame_; }
+    void presentFrame() override { ++framesPresented_; }
 
     // 0 while the cursor shows; every hide takes one off.
     int cursorCount() const { return cursorCount_; }
@@ -43,6 +45,8 @@ public:
 
 private:
     ScreenMetrics metrics_;
+    // The screen's memory.
+    Surface frame_;
     int cursorCount_ = 0;
     bool ended_ = false;
     int exitStatus_ = 0;

@@ -97,7 +97,7 @@ void withStretchMode(StretchMode mode, Body&& body) {
 }
 
 std::size_t offsetOf(const Surface& surface, std::int64_t x, std::int64_t y) {
-    return static_cast<std::size_t>(y * surface.width() + x);
+    return static_cast<std::size_t>(y * surface.stride() + x);
 }
 
 template <RasterOp Op>
@@ -213,7 +213,7 @@ const ColumnTable& columnSources(const AxisMap& cols) {
 template <RasterOp Op, StretchMode Mode>
 void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const AxisMap& rows) {
     const std::uint32_t* const source = src.data();
-    const std::int64_t srcRowStep = rows.srcStep * src.width();
+    const std::int64_t srcRowStep = rows.srcStep * src.stride();
     const ColumnTable& table = columnSources(cols);
     const std::vector<ColumnSource>& columns = table.columns;
     SpanWalker rowWalker(rows, rows.dstInside.begin);
@@ -222,7 +222,7 @@ void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const Ax
         if (srcRows.empty()) {
             continue;
         }
-        const std::int64_t firstRow = rows.srcCoord(srcRows.begin) * src.width();
+        const std::int64_t firstRow = rows.srcCoord(srcRows.begin) * src.stride();
         const std::int64_t rowCount = srcRows.end - srcRows.begin;
         std::uint32_t* const target = dst.data() + offsetOf(dst, 0, rows.dstCoord(i));
         std::uint32_t* const targetFirst = target + cols.dstCoord(cols.dstInside.begin);
@@ -259,22 +259,55 @@ void stretchRows(Surface& dst, const Surface& src, const AxisMap& cols, const Ax
 
 }  // namespace
 
+Surface::Surface(std::int32_t width, std::int32_t height, std::int32_t stride,
+                 std::vector<std::uint32_t> owned, std::uint32_t* pixels)
+    : width_(width), height_(height), stride_(stride), owned_(std::move(owned)), pixels_(pixels) {}
+
 Surface::Surface(std::int32_t width, std::int32_t height, std::uint32_t fill)
-    : width_(width), height_(height), pixels_(allocatePixels(width, height, fill)) {}
+    : width_(width),
+      height_(height),
+      stride_(width),
+      owned_(allocatePixels(width, height, fill)),
+      pixels_(owned_.data()) {}
+
+Surface Surface::borrow(std::uint32_t* pixels, std::int32_t width, std::int32_t height,
+                        std::int32_t stride) {
+    if (width < 0 || height < 0 || stride < width) {
+        throw RunTimeError("サーフェスの大きさが不正です (invalid surface size)");
+    }
+    return Surface(width, height, stride, {}, pixels);
+}
+
+Surface::Surface(const Surface& other) : Surface(other.width_, other.height_) {
+    for (std::int32_t y = 0; y < height_; ++y) {
+        std::copy_n(other.row(y), width_, row(y));
+    }
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other) {
+        *this = Surface(other);
+    }
+    return *this;
+}
 
 Surface::Surface(Surface&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
-      pixels_(std::move(other.pixels_)) {
-    other.pixels_.clear();
+      stride_(std::exchange(other.stride_, 0)),
+      owned_(std::move(other.owned_)),
+      pixels_(std::exchange(other.pixels_, nullptr)) {
+    other.owned_.clear();
 }
 
 Surface& Surface::operator=(Surface&& other) noexcept {
     if (this != &other) {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
-        pixels_ = std::move(other.pixels_);
-        other.pixels_.clear();
+        stride_ = std::exchange(other.stride_, 0);
+        owned_ = std::move(other.owned_);
+        pixels_ = std::exchange(other.pixels_, nullptr);
+        other.owned_.clear();
     }
     return *this;
 }
@@ -297,13 +330,13 @@ void Surface::resize(std::int32_t width, std::int32_t height) {
     if (width == width_ && height == height_) {
         return;
     }
-    pixels_ = allocatePixels(width, height, 0);
-    width_ = width;
-    height_ = height;
+    *this = Surface(width, height);
 }
 
 void Surface::clear(std::uint32_t colour) {
-    std::fill(pixels_.begin(), pixels_.end(), colour & kColourBits);
+    for (std::int32_t y = 0; y < height_; ++y) {
+        std::fill_n(row(y), width_, colour & kColourBits);
+    }
 }
 
 void bitBlt(Surface& dst, const Rect& to, const Surface& src, Point from, RasterOp op) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,24 +8,34 @@
 
 namespace mirenza {
 
-// An off-screen picture the program draws into. Pixels are 0x00RRGGBB, row-major, one row
-// directly after the other (stride = width), so the window layer can wrap data() as an image
-// without copying. Every pixel keeps its top byte zero: the constructor, clear and setPixel
-// drop the top byte, and the blits only ever produce 24-bit results from 24-bit inputs, which
-// is what lets a plain copy run as memcpy. Code writing through data() must keep that rule.
+// A picture the program draws into. Pixels are 0x00RRGGBB, row-major, each row stride() pixels
+// after the one above. A surface owns its pixels, or draws into memory that the window layer
+// lends it, so that a frame is composed where it goes to the screen. Every pixel keeps its top
+// byte zero: the constructor, clear and setPixel drop the top byte, and the blits only ever
+// produce 24-bit results from 24-bit inputs, which is what lets a plain copy run as memcpy.
+// Code writing through data() must keep that rule.
 class Surface {
 public:
     // A negative size is a RunTimeError, and so is a size that cannot be allocated.
     Surface(std::int32_t width, std::int32_t height, std::uint32_t fill = 0);
 
-    // A moved-from surface is 0 x 0, so its size never claims pixels it no longer has.
-    Surface(const Surface&) = default;
-    Surface& operator=(const Surface&) = default;
+    // A surface over memory it does not own, which must hold height rows of stride pixels
+    // (stride >= width) and outlive the surface. A negative size or a short stride is a
+    // RunTimeError.
+    static Surface borrow(std::uint32_t* pixels, std::int32_t width, std::int32_t height,
+                          std::int32_t stride);
+
+    // A copy owns its pixels, whatever the original does. A moved-from surface is 0 x 0, so
+    // its size never claims pixels it no longer has.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
     Surface(Surface&& other) noexcept;
     Surface& operator=(Surface&& other) noexcept;
+    ~Surface() = default;
 
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
+    std::int32_t stride() const { return stride_; }
 
     // Reading outside the surface is a RunTimeError; a write outside it is clipped away, the
     // same as for every other drawing operation.
@@ -32,17 +43,29 @@ public:
     void setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour);
 
     // Valid until the next resize.
-    std::uint32_t* data() { return pixels_.data(); }
-    const std::uint32_t* data() const { return pixels_.data(); }
+    std::uint32_t* data() { return pixels_; }
+    const std::uint32_t* data() const { return pixels_; }
+    std::uint32_t* row(std::int32_t y) { return pixels_ + static_cast<std::int64_t>(y) * stride_; }
+    const std::uint32_t* row(std::int32_t y) const {
+        return pixels_ + static_cast<std::int64_t>(y) * stride_;
+    }
+    // The bytes of pixel memory the surface owns.
+    std::size_t ownedBytes() const { return owned_.size() * sizeof(std::uint32_t); }
 
-    // Changing the size clears the surface to black; on error the surface is left as it was.
+    // Changing the size gives the surface pixels of its own, cleared to black; on error the
+    // surface is left as it was.
     void resize(std::int32_t width, std::int32_t height);
     void clear(std::uint32_t colour);
 
 private:
+    Surface(std::int32_t width, std::int32_t height, std::int32_t stride,
+            std::vector<std::uint32_t> owned, std::uint32_t* pixels);
+
     std::int32_t width_;
     std::int32_t height_;
-    std::vector<std::uint32_t> pixels_;
+    std::int32_t stride_;
+    std::vector<std::uint32_t> owned_;
+    std::uint32_t* pixels_;
 };
 
 // D is the destination pixel, S the source pixel; only the 24 colour bits of a result are kept.

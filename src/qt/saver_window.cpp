@@ -54,13 +54,18 @@ void SaverWindow::startTicking(int intervalMs) {
     tickTimer_.start(intervalMs);
 }
 
-void SaverWindow::presentFrame(const Surface& frame) {
+Surface& SaverWindow::beginFrame() {
     if (frameImage_.isNull()) {
         // The surface never moves or changes size once the display is set up, so the frame is
         // never copied for Qt.
-        frameImage_ = imageOf(frame);
+        frame_.resize(display_.width(), display_.height());
+        frameImage_ = imageOf(frame_);
         frameImage_.setDevicePixelRatio(devicePixelRatioF());
     }
+    return frame_;
+}
+
+void SaverWindow::presentFrame() {
     update();
 }
 

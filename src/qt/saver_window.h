@@ -40,11 +40,13 @@ protected:
 
 private:
     void startTicking(int intervalMs) override;
-    void presentFrame(const Surface& frame) override;
+    Surface& beginFrame() override;
+    void presentFrame() override;
 
     RandomSource random_;
     QTimer tickTimer_;
     SaverDisplay display_;
+    Surface frame_{0, 0};
     QImage frameImage_;
     bool leftButtonDown_ = false;
 };

@@ -4,7 +4,7 @@ namespace mirenza {
 
 QImage imageOf(const Surface& surface) {
     return QImage(reinterpret_cast<const uchar*>(surface.data()), surface.width(), surface.height(),
-                  static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGB32);
+                  static_cast<qsizetype>(surface.stride()) * 4, QImage::Format_RGB32);
 }
 
 }  // namespace mirenza

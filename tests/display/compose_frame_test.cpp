@@ -54,12 +54,10 @@ struct ComposeCase {
 
 class ComposeFrame : public ::testing::TestWithParam<ComposeCase> {
 protected:
-    ComposeFrame() : rig_(320, 240, codedSheet()) {}
+    ComposeFrame() : rig_(320, 240, codedSheet()), sky_(rig_.display.frame()) {}
 
-    // The sky that the view shows at the current offset, before any saucer.
-    std::uint32_t sky(std::int32_t x, std::int32_t y) const {
-        return rig_.display.strip().pixel(x + rig_.display.backdrop().scrollOffset, y);
-    }
+    // The sky that the view shows at the current offset: the first frame, before any saucer.
+    std::uint32_t sky(std::int32_t x, std::int32_t y) const { return sky_.pixel(x, y); }
 
     // Every pixel outside the rectangle is the sky.
     ::testing::AssertionResult skyOutside(const Rect& drawn) const {
@@ -75,6 +73,7 @@ protected:
     }
 
     DisplayRig rig_;
+    const Surface sky_;
 };
 
 TEST_P(ComposeFrame, DrawsTheSaucerCellOverTheSkyAndLeavesTheRest) {

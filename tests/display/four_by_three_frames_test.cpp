@@ -54,14 +54,17 @@ TEST_P(FourByThreeFrames, AreThePicturesOfOld) {
             }
             rig.tick();
         }
+        const auto hashed = std::find_if(c.frames.begin(), c.frames.end(),
+                                         [tick](const HashedTick& f) { return f.tick == tick; });
+        if (!c.wholeRun && hashed == c.frames.end()) {
+            continue;
+        }
         const std::uint64_t hash = testing::frameHash(rig.display.frame());
         if (c.wholeRun) {
             wholeRun = testing::combineHash(wholeRun, hash);
         }
-        for (const HashedTick& frame : c.frames) {
-            if (frame.tick == tick) {
-                EXPECT_EQ(hash, frame.hash) << "tick " << tick << ": 0x" << std::hex << hash;
-            }
+        if (hashed != c.frames.end()) {
+            EXPECT_EQ(hash, hashed->hash) << "tick " << tick << ": 0x" << std::hex << hash;
         }
     }
     if (c.wholeRun) {

@@ -17,7 +17,7 @@ inline std::uint64_t combineHash(std::uint64_t hash, std::uint64_t word) {
 inline std::uint64_t frameHash(const Surface& frame) {
     std::uint64_t hash = kFrameHashStart;
     for (std::int32_t y = 0; y < frame.height(); ++y) {
-        const std::uint32_t* row = frame.data() + static_cast<std::int64_t>(y) * frame.width();
+        const std::uint32_t* row = frame.row(y);
         for (std::int32_t x = 0; x < frame.width(); ++x) {
             hash = combineHash(hash, row[x]);
         }

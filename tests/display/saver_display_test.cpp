@@ -65,9 +65,7 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
         EXPECT_EQ(display.height(), screen.height);
         EXPECT_EQ(runtime.tickIntervalMs(), 100);
         EXPECT_EQ(runtime.cursorCount(), -1);
-        EXPECT_EQ(display.frame().width(), screen.width);
-        EXPECT_EQ(display.strip().width(), 2 * screen.width);
-        EXPECT_EQ(display.strip().height(), screen.height);
+        EXPECT_EQ(display.state().turnWidth(), 4 * screen.height);
         // The saucer is set up from the rate: 40 becomes the threshold 8, hidden at a third.
         EXPECT_EQ(display.state().appearThreshold(), 8);
         EXPECT_EQ(display.saucer().phase, SaucerPhase::Hidden);
@@ -80,7 +78,6 @@ TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {
     DisplayRig rig(1024, 768, Surface(480, 240, 0), 40);
     const Surface& frame = rig.display.frame();
     EXPECT_EQ(rig.runtime.framesPresented(), 1);
-    EXPECT_EQ(rig.display.backdrop().panoramaPhase, 1);
     EXPECT_EQ(rig.display.backdrop().scrollOffset, 0);
     // At 1024 x 768 every stretch is 1 : 1; a black sheet drawn anywhere would show.
     for (std::int32_t y = 0; y < 768; y += 97) {
@@ -90,64 +87,41 @@ TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {
     }
 }
 
-TEST(SaverDisplayScroll, MovesOnePixelPerTickThroughAllThreePhasesAndWraps) {
-    for (std::int32_t width : {1024, 800, 1920}) {
-        SCOPED_TRACE(width);
-        DisplayRig rig(width, 6, blankSheet());
+TEST(SaverDisplayScroll, MovesOnePixelPerTickAndWrapsAfterAFullTurn) {
+    // A squeezed sky, a screen wider than the turn, an enlarged sky.
+    const struct { std::int32_t width, height; } kScreens[] = {{40, 30}, {300, 50}, {12, 800}};
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+        DisplayRig rig(screen.width, screen.height, blankSheet());
+        const std::int32_t turn = 4 * screen.height;
         const Surface first = rig.display.frame();
         Surface previous = first;
-        for (std::int32_t tick = 1; tick <= 3 * width; ++tick) {
+        for (std::int32_t tick = 1; tick <= turn; ++tick) {
             rig.display.tick();
             ASSERT_TRUE(movedOnePixel(previous, rig.display.frame())) << "tick " << tick;
             previous = rig.display.frame();
-
-            const BackdropState& backdrop = rig.display.backdrop();
-            ASSERT_EQ(backdrop.panoramaPhase, tick / width % 3 + 1) << "tick " << tick;
-            ASSERT_EQ(backdrop.scrollOffset, tick % width) << "tick " << tick;
+            ASSERT_EQ(rig.display.backdrop().scrollOffset, tick % turn) << "tick " << tick;
         }
-        // A full turn shows the first frame again.
         EXPECT_EQ(pixelsOf(rig.display.frame()), pixelsOf(first));
-        EXPECT_FALSE(anyPixelHas(rig.display.strip(), kConstellationBit));
+        EXPECT_FALSE(anyPixelHas(rig.display.frame(), kConstellationBit));
     }
 }
 
-TEST(SaverDisplayScroll, NextPhaseComesFromTheSkyThatIsShowing) {
-    for (std::int32_t width : {1024, 800}) {
-        for (bool constellations : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << width << (constellations ? " on" : " off"));
-            DisplayRig rig(width, 6, blankSheet());
-            for (std::int32_t tick = 1; tick < width; ++tick) {
-                rig.display.tick();
-            }
-            if (constellations) {
-                rig.display.click();
-            }
-            rig.display.tick();
-            ASSERT_EQ(rig.display.backdrop().panoramaPhase, 2);
-            const Surface& work = rig.display.strip();
-            EXPECT_EQ(anyPixelHas(work, kConstellationBit), constellations);
-            // Phase 2 begins at panorama column 1024, whatever the squeeze.
-            EXPECT_EQ(work.pixel(0, 0) & ~kConstellationBit & 0xFFF, 1024u);
-        }
-    }
-}
-
-TEST(SaverDisplayScroll, PhaseThreeJoinsTheEndOfThePanoramaToItsStart) {
+TEST(SaverDisplayScroll, TheEndOfThePanoramaJoinsItsStart) {
     DisplayRig rig(1024, 768, blankSheet());
-    for (std::int32_t tick = 1; tick <= 2048; ++tick) {
+    for (std::int32_t tick = 1; tick <= 2560; ++tick) {
         rig.display.tick();
     }
-    ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
-    const Surface& work = rig.display.strip();
+    const Surface& frame = rig.display.frame();
     for (std::int32_t y : {0, 383, 767}) {
-        EXPECT_EQ(work.pixel(0, y), panoramaPixel(2048, y, false));
-        EXPECT_EQ(work.pixel(1023, y), panoramaPixel(3071, y, false));
-        EXPECT_EQ(work.pixel(1024, y), panoramaPixel(0, y, false));
-        EXPECT_EQ(work.pixel(2047, y), panoramaPixel(1023, y, false));
+        EXPECT_EQ(frame.pixel(0, y), panoramaPixel(2560, y, false));
+        EXPECT_EQ(frame.pixel(511, y), panoramaPixel(3071, y, false));
+        EXPECT_EQ(frame.pixel(512, y), panoramaPixel(0, y, false));
+        EXPECT_EQ(frame.pixel(1023, y), panoramaPixel(511, y, false));
     }
 }
 
-TEST(SaverDisplayClick, SwapsTheSkyOfTheCurrentPhaseForTheNextFrame) {
+TEST(SaverDisplayClick, SwapsTheSkyAtTheSameViewForTheNextFrame) {
     DisplayRig rig(800, 6, blankSheet());
     const Surface starFrame = rig.display.frame();
     rig.display.click();
@@ -170,21 +144,25 @@ TEST(SaverDisplayClick, SwapsTheSkyOfTheCurrentPhaseForTheNextFrame) {
     EXPECT_TRUE(anyPixelHas(rig.display.frame(), kConstellationBit));
 }
 
-TEST(SaverDisplayClick, InPhaseThreeTheStarSkyComesBackFromPhaseThree) {
-    DisplayRig rig(800, 6, blankSheet());
-    for (std::int32_t tick = 1; tick <= 1600; ++tick) {
-        rig.display.tick();
-    }
-    ASSERT_EQ(rig.display.backdrop().panoramaPhase, 3);
-    rig.display.click();
-    const Surface constellationPhase3 = rig.display.strip();
-    rig.display.click();
-    EXPECT_FALSE(rig.display.backdrop().showConstellations);
-    const Surface& starPhase3 = rig.display.strip();
-    ASSERT_FALSE(anyPixelHas(starPhase3, kConstellationBit));
-    for (std::int32_t x = 0; x < starPhase3.width(); x += 7) {
-        ASSERT_EQ(starPhase3.pixel(x, 3), constellationPhase3.pixel(x, 3) & ~kConstellationBit)
-            << x;
+// Beside a display that is never clicked, over two turns with clicks at offsets all over them,
+// the clicked one shows the very same view, in the sky its clicks chose.
+TEST(SaverDisplayClick, AtAnyOffsetShowsTheSameViewOfTheOtherSky) {
+    DisplayRig clicked(300, 50, blankSheet());
+    DisplayRig plain(300, 50, blankSheet());
+    bool constellations = false;
+    for (std::int32_t tick = 1; tick <= 2 * 200; ++tick) {
+        if (tick % 37 == 0 || tick % 41 == 0) {
+            clicked.display.click();
+            constellations = !constellations;
+        }
+        clicked.display.tick();
+        plain.display.tick();
+        const std::vector<std::uint32_t> shown = pixelsOf(clicked.display.frame());
+        const std::vector<std::uint32_t> stars = pixelsOf(plain.display.frame());
+        for (std::size_t n = 0; n < shown.size(); ++n) {
+            ASSERT_EQ((shown[n] & kConstellationBit) != 0, constellations) << "tick " << tick;
+            ASSERT_EQ(shown[n] & ~kConstellationBit, stars[n]) << "tick " << tick;
+        }
     }
 }
 

@@ -163,6 +163,42 @@ TEST(Surface, MovingLeavesAnEmptySurfaceBehind) {
     EXPECT_THROW(to.pixel(0, 0), RunTimeError);
 }
 
+// Memory lent by a window: rows of 6 pixels of which the surface uses 4, the rest belonging to
+// nobody the drawing may touch.
+TEST(Surface, BorrowedMemoryIsDrawnRowByRowAndLeftAloneBeyondTheWidth) {
+    constexpr std::uint32_t kPadding = 0xABCDEF;
+    std::vector<std::uint32_t> memory(6 * 3, kPadding);
+    Surface lent = Surface::borrow(memory.data(), 4, 3, 6);
+    EXPECT_EQ(lent.stride(), 6);
+    EXPECT_EQ(lent.ownedBytes(), 0u);
+
+    lent.clear(0x000040);
+    lent.setPixel(3, 2, kWhite);
+    const Surface source = noiseSurface(5, 3);
+    bitBlt(lent, {0, 0, 2, 3}, source, {1, 0}, RasterOp::SrcCopy);
+    stretchBlt(lent, {2, 0, 1, 3}, source, {0, 0, 2, 3}, RasterOp::SrcInvert);
+
+    for (std::int32_t y = 0; y < 3; ++y) {
+        EXPECT_EQ(memory[y * 6 + 0], source.pixel(1, y));
+        EXPECT_EQ(memory[y * 6 + 1], source.pixel(2, y));
+        EXPECT_EQ(memory[y * 6 + 2], (source.pixel(0, y) & source.pixel(1, y)) ^ 0x000040u);
+        EXPECT_EQ(memory[y * 6 + 3], y == 2 ? kWhite : 0x000040u);
+        EXPECT_EQ(memory[y * 6 + 4], kPadding);
+        EXPECT_EQ(memory[y * 6 + 5], kPadding);
+    }
+    EXPECT_EQ(pictureOf(lent)[2][3], kWhite);
+
+    // A copy owns its pixels: drawing into it leaves the lent memory alone.
+    Surface copy = lent;
+    EXPECT_EQ(copy.stride(), 4);
+    EXPECT_EQ(pictureOf(copy), pictureOf(lent));
+    copy.clear(kBlack);
+    EXPECT_EQ(memory[0], source.pixel(1, 0));
+
+    EXPECT_THROW(Surface::borrow(memory.data(), 7, 2, 6), RunTimeError);
+    EXPECT_THROW(Surface::borrow(memory.data(), -1, 2, 6), RunTimeError);
+}
+
 struct OpCase {
     RasterOp op;
     std::uint32_t source;

@@ -6,6 +6,7 @@ namespace mirenza::soak {
 DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
     : runtime_(screenWidth, screenHeight),
       random_(seed),
+      screen_(screenWidth, screenHeight),
       display_(SaverServices{runtime_, runtime_, runtime_, random_.source(), runtime_, *this},
                SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
                              loadPicture(Picture::SaucerSheet)},
@@ -16,13 +17,15 @@ DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, 
 
 std::optional<std::string> DrawnDisplay::tick() {
     random_.nextTick();
-    framesThisTick_ = 0;
+    framesBegun_ = 0;
+    framesPresented_ = 0;
     display_.tick();
-    if (framesThisTick_ != 1) {
-        return "the tick presented " + std::to_string(framesThisTick_) + " frames";
+    if (framesBegun_ != 1 || framesPresented_ != 1) {
+        return "the tick began " + std::to_string(framesBegun_) + " and presented " +
+               std::to_string(framesPresented_) + " frames";
     }
-    if (foreignSurface_) {
-        return "a frame was presented on a surface other than the display's frame";
+    if (&display_.frame() != &screen_) {
+        return "the display's frame is not the screen's memory";
     }
     return std::nullopt;
 }
@@ -31,9 +34,13 @@ TickView DrawnDisplay::view(std::int64_t tick) const {
     return TickView{tick, display_.backdrop(), display_.saucer(), display_.state().drawnFrame()};
 }
 
-void DrawnDisplay::presentFrame(const Surface& frame) {
-    ++framesThisTick_;
-    foreignSurface_ = foreignSurface_ || &frame != &display_.frame();
+Surface& DrawnDisplay::beginFrame() {
+    ++framesBegun_;
+    return screen_;
+}
+
+void DrawnDisplay::presentFrame() {
+    ++framesPresented_;
 }
 
 }  // namespace mirenza::soak

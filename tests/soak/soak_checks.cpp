@@ -89,12 +89,11 @@ std::string describe(const TickView& view) {
     const BackdropState& b = view.backdrop;
     const SaucerState& s = view.saucer;
     return "tick " + std::to_string(view.tick) + ": scrollOffset " +
-           std::to_string(b.scrollOffset) + ", panoramaPhase " + std::to_string(b.panoramaPhase) +
-           ", showConstellations " + (b.showConstellations ? "true" : "false") + "; saucer x " +
-           std::to_string(s.x) + ", y " + std::to_string(s.y) + ", width " +
-           std::to_string(s.width) + ", height " + std::to_string(s.height) + ", frame " +
-           std::to_string(s.frame) + " (drawn " + std::to_string(view.drawnFrame) + "), phase " +
-           nameOf(s.phase);
+           std::to_string(b.scrollOffset) + ", showConstellations " +
+           (b.showConstellations ? "true" : "false") + "; saucer x " + std::to_string(s.x) +
+           ", y " + std::to_string(s.y) + ", width " + std::to_string(s.width) + ", height " +
+           std::to_string(s.height) + ", frame " + std::to_string(s.frame) + " (drawn " +
+           std::to_string(view.drawnFrame) + "), phase " + nameOf(s.phase);
 }
 
 bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth,
@@ -135,15 +134,12 @@ std::optional<std::string> TickChecker::finish(std::int64_t ticks) const {
 
 std::optional<std::string> TickChecker::checkBackdrop(const TickView& view) const {
     const BackdropState& b = view.backdrop;
-    if (b.scrollOffset < 0 || b.scrollOffset >= width_) {
-        return failure(view, "scrollOffset outside 0 to the screen width");
+    // The panorama, 3072 x 768, scaled by the screen's height: its full turn is 4 heights wide.
+    const std::int64_t turn = 4 * std::int64_t{height_};
+    if (b.scrollOffset < 0 || b.scrollOffset >= turn) {
+        return failure(view, "scrollOffset outside 0 to the sky's turn");
     }
-    if (b.panoramaPhase < 1 || b.panoramaPhase > 3) {
-        return failure(view, "panoramaPhase outside 1 to 3");
-    }
-    // One pixel a tick, and the next phase every screen width.
-    const std::int64_t turns = view.tick / width_;
-    if (b.scrollOffset != view.tick % width_ || b.panoramaPhase != 1 + turns % 3) {
+    if (b.scrollOffset != view.tick % turn) {
         return failure(view, "the view is not where one pixel a tick puts it");
     }
     return std::nullopt;

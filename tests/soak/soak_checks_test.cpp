@@ -12,11 +12,12 @@ namespace {
 constexpr std::int32_t kWidth = 640;
 constexpr std::int32_t kHeight = 480;
 
-// Where the view stands after a number of ticks: one pixel a tick, a phase per screen width.
+constexpr std::int32_t kTurn = 4 * kHeight;
+
+// Where the view stands after a number of ticks: one pixel a tick, round a turn of the sky.
 BackdropState backdropAfter(std::int64_t tick) {
     BackdropState backdrop;
-    backdrop.scrollOffset = static_cast<std::int32_t>(tick % kWidth);
-    backdrop.panoramaPhase = static_cast<std::int32_t>(1 + tick / kWidth % 3);
+    backdrop.scrollOffset = static_cast<std::int32_t>(tick % kTurn);
     return backdrop;
 }
 
@@ -51,18 +52,14 @@ TEST_P(TickCheckerReports, TheBrokenRuleWithTheTickAndTheState) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, TickCheckerReports,
     ::testing::Values(
-        BrokenTick{"offset at the width", [](TickView& v) { v.backdrop.scrollOffset = kWidth; },
+        BrokenTick{"offset at the turn", [](TickView& v) { v.backdrop.scrollOffset = kTurn; },
                    "scrollOffset outside"},
         BrokenTick{"negative offset", [](TickView& v) { v.backdrop.scrollOffset = -1; },
                    "scrollOffset outside"},
         BrokenTick{"offset that did not move", [](TickView& v) { v.backdrop.scrollOffset = 0; },
                    "one pixel a tick"},
-        BrokenTick{"phase 0", [](TickView& v) { v.backdrop.panoramaPhase = 0; },
-                   "panoramaPhase outside"},
-        BrokenTick{"phase 4", [](TickView& v) { v.backdrop.panoramaPhase = 4; },
-                   "panoramaPhase outside"},
-        BrokenTick{"phase changed early", [](TickView& v) { v.backdrop.panoramaPhase = 2; },
-                   "one pixel a tick"},
+        BrokenTick{"offset a screen width on",
+                   [](TickView& v) { v.backdrop.scrollOffset = kWidth + 1; }, "one pixel a tick"},
         BrokenTick{"width and height differ", [](TickView& v) { v.saucer.height = 15; },
                    "width differs"},
         BrokenTick{"size off the steps",

@@ -54,13 +54,16 @@ public:
     TickView view(std::int64_t tick) const override;
 
 private:
-    void presentFrame(const Surface& frame) override;
+    Surface& beginFrame() override;
+    void presentFrame() override;
 
     HeadlessRuntime runtime_;
     TickClockRandom random_;
+    // The screen's memory, which the display must draw into.
+    Surface screen_;
     SaverDisplay display_;
-    std::int64_t framesThisTick_ = 0;
-    bool foreignSurface_ = false;
+    std::int64_t framesBegun_ = 0;
+    std::int64_t framesPresented_ = 0;
 };
 
 // The display's state alone, for screens too large to draw a million frames of: the same step

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace mirenza {
+
+// The columns of one full turn of the sky on a screen of the given height: the 3072 x 768
+// panorama scaled by height / 768 in both directions, 3072 x height / 768 = 4 x height.
+std::int32_t skyTurnWidth(std::int32_t screenHeight);
+
+// A sky panorama as a screen of some height shows it, scaled by the same factor in both
+// directions. Sky column g and row v show the panorama's columns and rows that the stretch of
+// the whole panorama onto 4H x H gives them: floor(g x 768 / H) when enlarged, every pixel
+// from there up to the next one's merged with OR when squeezed, so that one-pixel stars survive.
+//
+// A squeezed sky is scaled once, here, into a picture smaller than the panorama. An enlarged one
+// keeps the panorama alone, with a table of which panorama column and row each screen column and
+// row shows; a frame then takes each of its pixels straight from the panorama, and a row that
+// shows the same panorama row as the one above is a copy of that row.
+class ScaledSky {
+public:
+    ScaledSky(Surface panorama, std::int32_t screenHeight);
+
+    std::int32_t turnWidth() const { return turnWidth_; }
+
+    // Fills the frame, up to the sky's height, with the view whose left edge is sky column
+    // `left` (0 to turnWidth() - 1): frame column x shows sky column (left + x) modulo the
+    // turn, so a frame wider than the turn shows the sky more than once, without a seam.
+    void drawView(Surface& frame, std::int32_t left) const;
+
+    // The memory the sky keeps for the whole run.
+    std::size_t bytesHeld() const;
+
+private:
+    void drawRow(std::uint32_t* target, std::int32_t width, std::int32_t left,
+                 std::int32_t sourceRow) const;
+
+    std::int32_t turnWidth_;
+    std::int32_t height_;
+    Surface pixels_;
+    // Which column and row of pixels_ each sky column and frame row shows; both empty when
+    // pixels_ is already at the screen's scale.
+    std::vector<std::int32_t> columnOf_;
+    std::vector<std::int32_t> rowOf_;
+};
+
+}  // namespace mirenza

@@ -1,0 +1,146 @@
+// On every screen the sky keeps its proportions: the panorama scaled by the screen's height in
+// both directions, a full turn four screen heights wide. The expectations are worked out from
+// the program's own pictures by the stretch rule itself, pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "display/real_display.h"
+#include "display/scaled_sky.h"
+#include "display/sky_expectation.h"
+#include "platform/pictures.h"
+
+namespace mirenza {
+namespace {
+
+using testing::expectedSkyPixel;
+
+struct Skies {
+    Surface stars = loadPicture(Picture::StarSky);
+    Surface constellations = loadPicture(Picture::ConstellationSky);
+};
+
+const Skies& skies() {
+    static const Skies decoded;
+    return decoded;
+}
+
+// Every pixel of the frame is the sky at the view whose left edge is sky column `left`.
+::testing::AssertionResult showsSky(const Surface& frame, const Surface& panorama,
+                                    std::int32_t height, std::int64_t left) {
+    for (std::int32_t y = 0; y < frame.height(); ++y) {
+        const std::uint32_t* row = frame.row(y);
+        for (std::int32_t x = 0; x < frame.width(); ++x) {
+            const std::uint32_t expected = expectedSkyPixel(panorama, height, left + x, y);
+            if (row[x] != expected) {
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << ", " << y << " is " << std::hex << row[x]
+                       << ", the sky there " << expected;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Screen {
+    const char* name;
+    std::int32_t width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class TrueProportions : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(TrueProportions, FramesShowThePanoramaScaledByTheScreensHeight) {
+    const Screen& screen = GetParam();
+    testing::RealDisplay rig(screen.width, screen.height, 0, 1);
+    EXPECT_EQ(rig.display.state().turnWidth(), 4 * screen.height);
+    ASSERT_EQ(rig.display.frame().width(), screen.width);
+    ASSERT_EQ(rig.display.frame().height(), screen.height);
+    EXPECT_TRUE(showsSky(rig.display.frame(), skies().stars, screen.height, 0)) << "first frame";
+    rig.tick();
+    EXPECT_TRUE(showsSky(rig.display.frame(), skies().stars, screen.height, 1)) << "tick 1";
+    rig.display.click();
+    rig.tick();
+    EXPECT_TRUE(showsSky(rig.display.frame(), skies().constellations, screen.height, 2))
+        << "the tick after a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrueProportions,
+                         ::testing::Values(Screen{"Wide1920x1080", 1920, 1080},
+                                           Screen{"Wide1680x1050", 1680, 1050},
+                                           Screen{"SqueezedWide1280x720", 1280, 720},
+                                           Screen{"ThreeScreens5760x1080", 5760, 1080},
+                                           Screen{"Wide3840x2160", 3840, 2160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The view across the end of the turn, and a frame wider than the whole turn, drawn straight
+// from a sky: no column is lost or doubled where the panorama's end meets its start.
+TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
+    const struct {
+        std::int32_t width, height;
+        std::vector<std::int32_t> lefts;
+    } kCases[] = {
+        {1920, 1080, {4320 - 1920, 4320 - 1, 4320 - 960, 0}},
+        {1280, 720, {2880 - 1, 2880 - 640}},
+        {1024, 768, {3072 - 1, 3072 - 1023}},
+        {5760, 1080, {0, 1, 4319}},
+    };
+    for (const auto& c : kCases) {
+        const ScaledSky sky(skies().stars, c.height);
+        ASSERT_EQ(sky.turnWidth(), 4 * c.height);
+        Surface frame(c.width, c.height);
+        for (std::int32_t left : c.lefts) {
+            sky.drawView(frame, left);
+            EXPECT_TRUE(showsSky(frame, skies().stars, c.height, left))
+                << c.width << "x" << c.height << " from column " << left;
+        }
+    }
+}
+
+// A whole turn of the real display on a 16:10 screen, clicked at offsets across the turn: the
+// view comes back to where it began, after 4H ticks, in whichever sky the clicks left.
+TEST(TrueProportionsTurn, AfterFourScreenHeightsTheViewIsBackWhereItBegan) {
+    constexpr std::int32_t kWidth = 1280, kHeight = 800, kTurn = 3200;
+    testing::RealDisplay rig(kWidth, kHeight, 0, 5);
+    struct Check {
+        std::int64_t tick;
+        bool clickBefore;
+        bool constellations;
+    };
+    const Check kChecks[] = {
+        {1, false, false},       {1000, true, true},   {2500, true, false},
+        {kTurn - 1, true, true}, {kTurn, true, false}, {kTurn + 1, false, false},
+    };
+    Surface second(0, 0);
+    for (const Check& check : kChecks) {
+        while (rig.ticks < check.tick - 1) {
+            rig.tick();
+        }
+        if (check.clickBefore) {
+            rig.display.click();
+        }
+        rig.tick();
+        EXPECT_EQ(rig.display.backdrop().scrollOffset, check.tick % kTurn);
+        const Surface& panorama = check.constellations ? skies().constellations : skies().stars;
+        EXPECT_TRUE(showsSky(rig.display.frame(), panorama, kHeight, check.tick))
+            << "tick " << check.tick;
+        if (check.tick == 1) {
+            second = rig.display.frame();
+        }
+    }
+    // The frames of a new turn are those of the first, pixel for pixel.
+    for (std::int32_t y = 0; y < kHeight; ++y) {
+        ASSERT_TRUE(std::equal(second.row(y), second.row(y) + kWidth, rig.display.frame().row(y)))
+            << "row " << y;
+    }
+}
+
+}  // namespace
+}  // namespace mirenza
