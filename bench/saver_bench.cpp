@@ -1,7 +1,6 @@
 // The cost of one frame of the full-screen display against the floor of copying a frame's
-// bytes, and what setting the display up costs in time and memory.
+// bytes, what the display keeps in memory, and what setting it up costs.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdint>
@@ -45,28 +44,22 @@ struct ScreenSize {
     std::int32_t width, height;
 };
 
-constexpr ScreenSize kSizes[] = {{1024, 768}, {1920, 1080}, {3840, 2160}};
+constexpr ScreenSize kSizes[] = {{1024, 768}, {1920, 1080}, {3840, 2160}, {5760, 1080}};
+
+constexpr double kMiB = 1024.0 * 1024.0;
 
 std::string sizeName(const ScreenSize& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-SaverPictures realPictures() {
-    return SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
-                         loadPicture(Picture::SaucerSheet)};
-}
-
-std::size_t heapBytesInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-// One whole tick: the saucer's step, the frame's composition and its presentation. The highest
-// rate makes the saucer show, so its two stretches are part of the cost.
+// One whole tick: the saucer's step and the frame's composition in the screen's memory. The
+// highest rate makes the saucer show, so its two stretches are part of the cost. Alongside, what
+// the display keeps for the run and the frame it draws into, in MiB.
 void tick(benchmark::State& state, ScreenSize size) {
     HeadlessRuntime runtime(size.width, size.height);
     RandomSource random;
-    SaverDisplay display(runtime.services(random), realPictures(), 80);
+    const BuiltInPictures pictures;
+    SaverDisplay display(runtime.services(random, pictures), 80);
     display.load();
     display.prepareBackdrop();
     while (display.saucer().phase != SaucerPhase::Roaming) {
@@ -81,6 +74,8 @@ void tick(benchmark::State& state, ScreenSize size) {
     state.counters["allocations_per_tick"] =
         benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
+    state.counters["display_MiB"] = static_cast<double>(display.bytesHeld()) / kMiB;
+    state.counters["frame_MiB"] = static_cast<double>(size.width) * size.height * 4 / kMiB;
     state.SetBytesProcessed(state.iterations() * size.width * size.height * 4);
 }
 
@@ -97,42 +92,36 @@ void frameMemcpy(benchmark::State& state, ScreenSize size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// The floor of a tick: its two full-frame copies alone, from a phase surface twice the screen's
-// width into the frame being composed and from there onto the screen's surface. Where the three
-// surfaces no longer fit in the cache, this costs more than twice the memcpy above.
-void twoFrameCopies(benchmark::State& state, ScreenSize size) {
-    const Surface phase(2 * size.width, size.height, 0x000040);
-    Surface composed(size.width, size.height);
-    Surface shown(size.width, size.height);
-    for (auto _ : state) {
-        bitBlt(composed, {0, 0, size.width, size.height}, phase, {1, 0}, RasterOp::SrcCopy);
-        bitBlt(shown, {0, 0, size.width, size.height}, composed, {0, 0}, RasterOp::SrcCopy);
-        benchmark::DoNotOptimize(shown.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-// Setting the display up: the screen size, every surface, and the eight stretches of the skies.
-// The pictures are decoded outside the timing; they come from the program's resources either way.
+// Setting the display up: the screen size, the decoding of the saucer and the star sky, its
+// scaling and the first frame.
 void loadAndPrepare(benchmark::State& state, ScreenSize size) {
-    double surfaceBytes = 0;
+    const BuiltInPictures pictures;
     for (auto _ : state) {
         state.PauseTiming();
         HeadlessRuntime runtime(size.width, size.height);
         RandomSource random;
-        SaverPictures pictures = realPictures();
-        const std::size_t heapBefore = heapBytesInUse();
         state.ResumeTiming();
 
-        SaverDisplay display(runtime.services(random), std::move(pictures), 80);
+        SaverDisplay display(runtime.services(random, pictures), 80);
         display.load();
         display.prepareBackdrop();
-
-        state.PauseTiming();
-        surfaceBytes = static_cast<double>(heapBytesInUse() - heapBefore);
-        state.ResumeTiming();
+        benchmark::DoNotOptimize(display.frame().data());
     }
-    state.counters["surfaces_MiB"] = surfaceBytes / (1024.0 * 1024.0);
+}
+
+// The tick after a click: the other sky decoded and scaled, then the frame.
+void tickAfterClick(benchmark::State& state, ScreenSize size) {
+    HeadlessRuntime runtime(size.width, size.height);
+    RandomSource random;
+    const BuiltInPictures pictures;
+    SaverDisplay display(runtime.services(random, pictures), 80);
+    display.load();
+    display.prepareBackdrop();
+    for (auto _ : state) {
+        display.click();
+        display.tick();
+        benchmark::DoNotOptimize(display.frame().data());
+    }
 }
 
 const bool kRegistered = [] {
@@ -141,14 +130,15 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("memcpy/" + sizeName(size)).c_str(), frameMemcpy, size)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("two_frame_copies/" + sizeName(size)).c_str(), twoFrameCopies,
+        benchmark::RegisterBenchmark(("load_and_prepare/" + sizeName(size)).c_str(), loadAndPrepare,
                                      size)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("tick_after_click/" + sizeName(size)).c_str(), tickAfterClick,
+                                     size)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
     }
-    benchmark::RegisterBenchmark("load_and_prepare/1920x1080", loadAndPrepare,
-                                 ScreenSize{1920, 1080})
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
     return true;
 }();
 

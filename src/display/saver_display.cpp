@@ -15,12 +15,8 @@ const Surface kNoFrame(0, 0);
 
 }  // namespace
 
-SaverDisplay::SaverDisplay(const SaverServices& services, SaverPictures pictures,
-                           std::int32_t appearRate)
-    : services_(services),
-      appearRate_(appearRate),
-      pictures_(std::move(pictures)),
-      frame_(&kNoFrame) {}
+SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRate)
+    : services_(services), appearRate_(appearRate), frame_(&kNoFrame) {}
 
 void SaverDisplay::load() {
     const ScreenMetrics metrics = services_.screen.screenMetrics();
@@ -28,12 +24,11 @@ void SaverDisplay::load() {
     const std::int32_t h = roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY));
     services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);
+    saucerSheet_ = services_.pictures.load(Picture::SaucerSheet);
     state_ = DisplayState(w, h, appearRate_);
 }
 
 void SaverDisplay::prepareBackdrop() {
-    starSky_.emplace(std::move(pictures_.starSky), height());
-    constellationSky_.emplace(std::move(pictures_.constellationSky), height());
     composeFrame({0, 0, 0, 0}, 0);
 }
 
@@ -56,7 +51,7 @@ void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
     Surface& frame = services_.presenter.beginFrame();
     showingSky().drawView(frame, backdrop().scrollOffset);
     // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.
-    const Surface& sheet = pictures_.saucerSheet;
+    const Surface& sheet = saucerSheet_;
     const std::int32_t cellLeft = checkedMul(spriteFrame, kCellSize);
     stretchBlt(frame, saucer, sheet, {cellLeft, kCellSize, kCellSize, kCellSize},
                RasterOp::SrcErase);
@@ -66,15 +61,20 @@ void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
 }
 
 std::size_t SaverDisplay::bytesHeld() const {
-    std::size_t bytes = pictures_.saucerSheet.ownedBytes();
-    for (const auto* sky : {&starSky_, &constellationSky_}) {
-        bytes += *sky ? (*sky)->bytesHeld() : 0;
-    }
-    return bytes;
+    return saucerSheet_.ownedBytes() + (sky_ ? sky_->bytesHeld() : 0);
 }
 
-const ScaledSky& SaverDisplay::showingSky() const {
-    return backdrop().showConstellations ? *constellationSky_ : *starSky_;
+const ScaledSky& SaverDisplay::showingSky() {
+    const bool constellations = backdrop().showConstellations;
+    if (!sky_ || skyHasConstellations_ != constellations) {
+        // The old sky goes first, so that the two are never held at once.
+        sky_.reset();
+        sky_.emplace(
+            services_.pictures.load(constellations ? Picture::ConstellationSky : Picture::StarSky),
+            height());
+        skyHasConstellations_ = constellations;
+    }
+    return *sky_;
 }
 
 }  // namespace mirenza

@@ -10,6 +10,7 @@
 #include "display/display_state.h"
 #include "display/saucer_state.h"
 #include "display/scaled_sky.h"
+#include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
@@ -20,15 +21,6 @@ namespace mirenza {
 // The full-screen window's caption, by which a second start finds a running saver.
 inline constexpr std::string_view kSaverCaption = "MirenzaForm1";
 
-// The pictures the display is made from: two 3072 x 768 sky panoramas (the plain star sky and
-// the same sky with constellation figures) and the saucer's sprite sheet, four 120 x 120
-// frames above their four masks.
-struct SaverPictures {
-    Surface starSky;
-    Surface constellationSky;
-    Surface saucerSheet;
-};
-
 struct SaverServices {
     const ScreenInfo& screen;
     CursorControl& cursor;
@@ -36,6 +28,9 @@ struct SaverServices {
     RandomGenerator& random;
     TickTimer& timer;
     FramePresenter& presenter;
+    // Two 3072 x 768 sky panoramas (the plain star sky and the same sky with constellation
+    // figures) and the saucer's sprite sheet, four 120 x 120 frames above their four masks.
+    const PictureSource& pictures;
 };
 
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
@@ -44,16 +39,17 @@ struct SaverServices {
 // The sky keeps its proportions: scaled by the screen's height, a full turn is four screen
 // heights wide. Each frame is written once, straight into the memory the window puts on the
 // screen: the view of the sky that shows, then the saucer's two small stretches, with no
-// allocation. A click only changes which sky the next frame is drawn from.
+// allocation. Only the sky that shows is kept, scaled; a click has the next frame decode and
+// scale the other one in its place, a rare cost that halves what the display holds.
 class SaverDisplay {
 public:
-    SaverDisplay(const SaverServices& services, SaverPictures pictures, std::int32_t appearRate);
+    SaverDisplay(const SaverServices& services, std::int32_t appearRate);
 
-    // Works out the screen size, starts the timer, hides the cursor, sizes every surface and
-    // sets the saucer up. Runs before the window is shown.
+    // Works out the screen size, starts the timer, hides the cursor, decodes the saucer and sets
+    // it up. Runs before the window is shown.
     void load();
-    // Scales both skies and puts the first frame, the start of the star sky without the saucer,
-    // on the screen. Runs once the window is shown and has the keyboard focus.
+    // Scales the star sky and puts the first frame, its start without the saucer, on the
+    // screen. Runs once the window is shown and has the keyboard focus.
     void prepareBackdrop();
 
     // One tick of the timer: a step of the saucer and the scroll, then the next frame.
@@ -80,16 +76,16 @@ public:
     std::size_t bytesHeld() const;
 
 private:
-    const ScaledSky& showingSky() const;
+    // The sky the state asks for, scaled; made anew when a click has swapped the skies.
+    const ScaledSky& showingSky();
 
     SaverServices services_;
     std::int32_t appearRate_;
     DisplayState state_;
 
-    // The panoramas as decoded, until prepareBackdrop scales them.
-    SaverPictures pictures_;
-    std::optional<ScaledSky> starSky_;
-    std::optional<ScaledSky> constellationSky_;
+    Surface saucerSheet_{0, 0};
+    std::optional<ScaledSky> sky_;
+    bool skyHasConstellations_ = false;
     const Surface* frame_;
 };
 

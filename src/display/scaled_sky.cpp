@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
@@ -30,20 +29,16 @@ std::int32_t skyTurnWidth(std::int32_t screenHeight) {
     return checkedMul(kPanoramaWidth / kPanoramaHeight, screenHeight);
 }
 
-ScaledSky::ScaledSky(Surface panorama, std::int32_t screenHeight)
-    : turnWidth_(skyTurnWidth(screenHeight)), height_(screenHeight), pixels_(std::move(panorama)) {
-    if (pixels_.width() != kPanoramaWidth || pixels_.height() != kPanoramaHeight ||
-        screenHeight < 0) {
+ScaledSky::ScaledSky(const Surface& panorama, std::int32_t screenHeight)
+    : turnWidth_(skyTurnWidth(screenHeight)),
+      height_(screenHeight),
+      pixels_(turnWidth_, std::min(screenHeight, kPanoramaHeight)) {
+    if (panorama.width() != kPanoramaWidth || panorama.height() != kPanoramaHeight) {
         throw RunTimeError("空の絵の大きさが不正です (sky picture of the wrong size)");
     }
-    if (screenHeight < kPanoramaHeight) {
-        Surface squeezed(turnWidth_, height_);
-        stretchBlt(squeezed, {0, 0, turnWidth_, height_}, pixels_,
-                   {0, 0, kPanoramaWidth, kPanoramaHeight}, RasterOp::SrcCopy,
-                   StretchMode::OrScans);
-        pixels_ = std::move(squeezed);
-    } else if (screenHeight > kPanoramaHeight) {
-        columnOf_ = enlargedIndices(turnWidth_, kPanoramaWidth);
+    stretchBlt(pixels_, {0, 0, pixels_.width(), pixels_.height()}, panorama,
+               {0, 0, kPanoramaWidth, kPanoramaHeight}, RasterOp::SrcCopy, StretchMode::OrScans);
+    if (screenHeight > kPanoramaHeight) {
         rowOf_ = enlargedIndices(height_, kPanoramaHeight);
     }
 }
@@ -77,21 +72,13 @@ void ScaledSky::drawRow(std::uint32_t* target, std::int32_t width, std::int32_t 
     // is wider than the turn.
     for (std::int32_t x = 0, column = left; x < width; column = 0) {
         const std::int32_t count = std::min(width - x, turnWidth_ - column);
-        if (columnOf_.empty()) {
-            std::memcpy(target + x, from + column, static_cast<std::size_t>(count) * 4);
-        } else {
-            const std::int32_t* const columns = columnOf_.data() + column;
-            std::uint32_t* const piece = target + x;
-            for (std::int32_t k = 0; k < count; ++k) {
-                piece[k] = from[columns[k]];
-            }
-        }
+        std::memcpy(target + x, from + column, static_cast<std::size_t>(count) * 4);
         x += count;
     }
 }
 
 std::size_t ScaledSky::bytesHeld() const {
-    return pixels_.ownedBytes() + (columnOf_.size() + rowOf_.size()) * sizeof(std::int32_t);
+    return pixels_.ownedBytes() + rowOf_.size() * sizeof(std::int32_t);
 }
 
 }  // namespace mirenza

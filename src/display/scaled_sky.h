@@ -17,13 +17,12 @@ std::int32_t skyTurnWidth(std::int32_t screenHeight);
 // the whole panorama onto 4H x H gives them: floor(g x 768 / H) when enlarged, every pixel
 // from there up to the next one's merged with OR when squeezed, so that one-pixel stars survive.
 //
-// A squeezed sky is scaled once, here, into a picture smaller than the panorama. An enlarged one
-// keeps the panorama alone, with a table of which panorama column and row each screen column and
-// row shows; a frame then takes each of its pixels straight from the panorama, and a row that
-// shows the same panorama row as the one above is a copy of that row.
+// The sky is scaled once, here, to its full width, and in height only as far as the panorama's
+// 768 rows: a taller screen shows some rows twice or more, and a frame copies such a row from
+// the one above it instead of keeping it twice. Every row of a frame is thus a plain copy.
 class ScaledSky {
 public:
-    ScaledSky(Surface panorama, std::int32_t screenHeight);
+    ScaledSky(const Surface& panorama, std::int32_t screenHeight);
 
     std::int32_t turnWidth() const { return turnWidth_; }
 
@@ -42,9 +41,7 @@ private:
     std::int32_t turnWidth_;
     std::int32_t height_;
     Surface pixels_;
-    // Which column and row of pixels_ each sky column and frame row shows; both empty when
-    // pixels_ is already at the screen's scale.
-    std::vector<std::int32_t> columnOf_;
+    // Which row of pixels_ each frame row shows; empty when they are one to one.
     std::vector<std::int32_t> rowOf_;
 };
 

@@ -22,8 +22,8 @@ public:
                    static_cast<float>(heightPx) * twipsPerPixel, twipsPerPixel, twipsPerPixel},
           frame_(widthPx, heightPx) {}
 
-    SaverServices services(RandomGenerator& random) {
-        return SaverServices{*this, *this, *this, random, *this, *this};
+    SaverServices services(RandomGenerator& random, const PictureSource& pictures) {
+        return SaverServices{*this, *this, *this, random, *this, *this, pictures};
     }
 
     ScreenMetrics screenMetrics() const override { return metrics_; }

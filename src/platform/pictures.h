@@ -16,4 +16,18 @@ enum class Picture {
 // program.
 Surface loadPicture(Picture picture);
 
+// Where a window's pictures come from, decoded whenever it needs them: from the program itself,
+// or made up by a test.
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+    virtual Surface load(Picture picture) const = 0;
+};
+
+// The pictures built into the program, through loadPicture.
+class BuiltInPictures final : public PictureSource {
+public:
+    Surface load(Picture picture) const override;
+};
+
 }  // namespace mirenza

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QWidget>
-#include <QWindow>
 #include <cstdint>
-#include <memory>
+#include <optional>
+
+#include "qt/foreign_host.h"
 
 namespace mirenza {
 
-// A window that can also live as a child inside another program's X window, as the preview
-// and a screen locker's display do.
+// A widget that can also live as a child inside another program's X window, as the preview
+// does.
 class EmbeddableWidget : public QWidget {
 public:
     using QWidget::QWidget;
-    // Qt deletes the children of its stand-in for a host along with it: the native window goes
-    // first, while the widget still knows it.
+    // The native window goes first, while the widget still knows it: the widget must tear down
+    // its own window, not have it taken from under it.
     ~EmbeddableWidget() override;
     EmbeddableWidget(const EmbeddableWidget&) = delete;
     EmbeddableWidget& operator=(const EmbeddableWidget&) = delete;
@@ -21,13 +22,11 @@ public:
 protected:
     // Makes the widget a child of the host window, still hidden.
     void embedInto(std::uint32_t hostWindow);
-    // Places the widget at the host's top-left corner with a size in device pixels. Qt places
-    // widgets in its own units, which differ from pixels under a scale factor; rounded up, the
-    // widget leaves no pixel of the host uncovered.
+    // Places the widget at the host's top-left corner with a size in device pixels.
     void fillHost(int widthPx, int heightPx);
 
 private:
-    std::unique_ptr<QWindow> host_;
+    std::optional<ForeignHost> host_;
 };
 
 }  // namespace mirenza

@@ -42,6 +42,10 @@ Surface loadPicture(Picture picture) {
     return surface;
 }
 
+Surface BuiltInPictures::load(Picture picture) const {
+    return loadPicture(picture);
+}
+
 QIcon programIcon() {
     return QIcon(QStringLiteral(":/pictures/mirenza.ico"));
 }

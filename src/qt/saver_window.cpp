@@ -3,29 +3,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
-#include "platform/pictures.h"
 #include "qt/program_icon.h"
 #include "qt/qt_text.h"
-#include "qt/surface_image.h"
 
 namespace mirenza {
 
 SaverWindow::SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
                          std::int32_t appearRate)
-    : EmbeddableWidget(nullptr, Qt::FramelessWindowHint),
-      display_(SaverServices{screen, cursor, process, random_, *this, *this},
-               SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
-                             loadPicture(Picture::SaucerSheet)},
+    : display_(SaverServices{screen, cursor, process, random_, *this, *this, pictures_},
                appearRate) {
-    setWindowTitle(toQString(kSaverCaption));
-    setWindowIcon(programIcon());
-    // Every pixel is painted from the frame surface; nothing needs clearing first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    setFlags(Qt::Window | Qt::FramelessWindowHint);
+    setTitle(toQString(kSaverCaption));
+    setIcon(programIcon());
     tickTimer_.setTimerType(Qt::PreciseTimer);
     connect(&tickTimer_, &QTimer::timeout, this, [this] { display_.tick(); });
 }
@@ -36,16 +27,19 @@ void SaverWindow::showOverScreen() {
     setScreen(screen);
     setGeometry(screen->geometry());
     showFullScreen();
-    activateWindow();
-    setFocus(Qt::ActiveWindowFocusReason);
+    requestActivate();
     display_.prepareBackdrop();
 }
 
 void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
     display_.load();
-    embedInto(hostWindow);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    fillHost(widthPx, heightPx);
+    host_.emplace(hostWindow);
+    host_->adopt([this] {
+        create();
+        return this;
+    });
+    setGeometry(
+        QRect(QPoint(0, 0), ForeignHost::coveringSize(widthPx, heightPx, devicePixelRatio())));
     show();
     display_.prepareBackdrop();
 }
@@ -55,23 +49,19 @@ void SaverWindow::startTicking(int intervalMs) {
 }
 
 Surface& SaverWindow::beginFrame() {
-    if (frameImage_.isNull()) {
-        // The surface never moves or changes size once the display is set up, so the frame is
-        // never copied for Qt.
-        frame_.resize(display_.width(), display_.height());
-        frameImage_ = imageOf(frame_);
-        frameImage_.setDevicePixelRatio(devicePixelRatioF());
-    }
-    return frame_;
+    return frame_.begin(display_.width(), display_.height());
 }
 
 void SaverWindow::presentFrame() {
-    update();
+    frame_.present();
 }
 
-void SaverWindow::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), frameImage_);
+void SaverWindow::exposeEvent(QExposeEvent* /*event*/) {
+    frame_.showAgain();
+}
+
+void SaverWindow::resizeEvent(QResizeEvent* /*event*/) {
+    frame_.followWindowSize();
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {
@@ -79,8 +69,8 @@ void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {
 }
 
 // A click is a left-button press and release on the window; other buttons and moves do nothing.
-// The second press of a double click is not a click of its own, so a double click swaps the sky
-// once.
+// A window hears a double click as press, release, press, double click, release: the second
+// press is no click of its own, so a double click swaps the sky once.
 void SaverWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftButtonDown_ = true;
@@ -90,12 +80,16 @@ void SaverWindow::mousePressEvent(QMouseEvent* event) {
 void SaverWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && leftButtonDown_) {
         leftButtonDown_ = false;
-        if (rect().contains(event->position().toPoint())) {
+        if (QRect(QPoint(0, 0), size()).contains(event->position().toPoint())) {
             display_.click();
         }
     }
 }
 
-void SaverWindow::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
+void SaverWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftButtonDown_ = false;
+    }
+}
 
 }  // namespace mirenza

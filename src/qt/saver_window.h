@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QImage>
 #include <QTimer>
+#include <QWindow>
 #include <cstdint>
+#include <optional>
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
+#include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/runtime_services.h"
-#include "qt/embeddable_widget.h"
+#include "qt/backing_store_frame.h"
+#include "qt/foreign_host.h"
 
 namespace mirenza {
 
 // The full-screen window: borderless over the primary screen, cursor hidden; or, for a screen
 // locker, a child filling the locker's window. It only hands the timer, the click and the key
-// press to the display and shows the display's frame.
-class SaverWindow : public EmbeddableWidget, private TickTimer, private FramePresenter {
+// press to the display and lends it the window's own pixels to draw each frame in.
+class SaverWindow : public QWindow, private TickTimer, private FramePresenter {
     Q_OBJECT
 
 public:
@@ -32,11 +35,12 @@ public:
     void showInHost(std::uint32_t hostWindow, int widthPx, int heightPx);
 
 protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void startTicking(int intervalMs) override;
@@ -44,11 +48,13 @@ private:
     void presentFrame() override;
 
     RandomSource random_;
-    QTimer tickTimer_;
+    BuiltInPictures pictures_;
+    QTimer tickTimer_{this};
+    BackingStoreFrame frame_{*this};
     SaverDisplay display_;
-    Surface frame_{0, 0};
-    QImage frameImage_;
     bool leftButtonDown_ = false;
+    // Last, so that the window leaves its host while the rest of it is still whole.
+    std::optional<ForeignHost> host_;
 };
 
 }  // namespace mirenza

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -257,14 +258,14 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     NoProcess process;
     SaverWindow display(screen, cursor, process, 0);
     SettingsDialog settings;
+    // A window without an icon of its own would show the application's: there is none, so the
+    // icons below are the windows' own.
+    ASSERT_TRUE(QGuiApplication::windowIcon().isNull());
     const struct {
         const char* name;
-        const QWidget* window;
-    } kWindows[] = {{"display window", &display}, {"settings dialog", &settings}};
-    for (const auto& [name, window] : kWindows) {
-        // Set on the window itself, not inherited from an application-wide icon.
-        EXPECT_TRUE(window->testAttribute(Qt::WA_SetWindowIcon)) << name;
-        const QIcon icon = window->windowIcon();
+        QIcon icon;
+    } kWindows[] = {{"display window", display.icon()}, {"settings dialog", settings.windowIcon()}};
+    for (const auto& [name, icon] : kWindows) {
         ASSERT_FALSE(icon.isNull()) << name;
         const QImage shown =
             icon.pixmap(kSize, kSize).toImage().convertToFormat(QImage::Format_ARGB32);

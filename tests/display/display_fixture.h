@@ -31,6 +31,31 @@ inline Surface codedPanorama(bool constellations) {
     return panorama;
 }
 
+// The coded panoramas and a given saucer sheet, counting how often a sky is decoded.
+class CodedPictures : public PictureSource {
+public:
+    explicit CodedPictures(Surface saucerSheet) : saucerSheet_(std::move(saucerSheet)) {}
+    Surface load(Picture picture) const override {
+        switch (picture) {
+            case Picture::StarSky:
+            case Picture::ConstellationSky:
+                ++skiesDecoded_;
+                return codedPanorama(picture == Picture::ConstellationSky);
+            case Picture::SaucerSheet:
+                return saucerSheet_;
+            case Picture::Preview:
+                break;
+        }
+        ADD_FAILURE() << "the display asked for a picture it does not show";
+        return Surface(0, 0);
+    }
+    int skiesDecoded() const { return skiesDecoded_; }
+
+private:
+    Surface saucerSheet_;
+    mutable int skiesDecoded_ = 0;
+};
+
 // Random numbers handed out in a scripted order; random(n) of a scripted k yields k.
 class ScriptedRandom : public RandomGenerator {
 public:
@@ -61,15 +86,15 @@ private:
 struct DisplayRig {
     DisplayRig(std::int32_t width, std::int32_t height, Surface saucerSheet,
                std::int32_t appearRate = 0, std::uint64_t seed = 1)
-        : runtime(width, height),
+        : pictures(std::move(saucerSheet)),
+          runtime(width, height),
           random([] { return std::uint64_t{0}; }, seed),
-          display(runtime.services(random),
-                  SaverPictures{codedPanorama(false), codedPanorama(true), std::move(saucerSheet)},
-                  appearRate) {
+          display(runtime.services(random, pictures), appearRate) {
         display.load();
         display.prepareBackdrop();
     }
 
+    CodedPictures pictures;
     HeadlessRuntime runtime;
     RandomSource random;
     SaverDisplay display;

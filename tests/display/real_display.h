@@ -17,11 +17,7 @@ struct RealDisplay {
                 std::uint64_t seed)
         : runtime(width, height),
           random([this] { return static_cast<std::uint64_t>(ticks) * 100'000'000U; }, seed),
-          display(
-              runtime.services(random),
-              SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
-                            loadPicture(Picture::SaucerSheet)},
-              appearRate) {
+          display(runtime.services(random, pictures), appearRate) {
         display.load();
         display.prepareBackdrop();
     }
@@ -32,6 +28,7 @@ struct RealDisplay {
     }
 
     std::int64_t ticks = 0;
+    const BuiltInPictures pictures;
     HeadlessRuntime runtime;
     RandomSource random;
     SaverDisplay display;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The full-screen saver in a real X server: the sky on the screen is the frame that the
 # headless renderer draws for the same tick, a click brings the constellation sky, the mouse
-# ends nothing, and a key ends the saver.
+# ends nothing, and a key ends the saver; on a screen of 16-bit depth the sky shows as well.
 source "$(dirname "$0")/lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
 
@@ -64,6 +64,28 @@ check "a double click swaps the sky once (tick ${doubled:-none})" [ -n "$doubled
 xdotool key --clearmodifiers space
 wait_for_exit "$saver" 1
 check "a key ends the saver within a second, status 0" [ $? -eq 0 ]
+
+# ---- A screen of 16-bit depth: the window's pixels are no 32-bit RGB, so each frame is
+# converted into them; the screen shows the rendered frame at that depth. ------------------------
+"$MIRENZA_RENDER" --size 320x240 --frames "$(seq -s, 0 100)" --out "$E2E_TMP/shallow" ||
+    fail "mirenza-render draws the small frames"
+start_xvfb 320x240x16
+"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+wait_for_window MirenzaForm1 >/dev/null
+sleep 1
+import -window root "$E2E_TMP/shallow.png"
+# Five bits for red and blue keep each within 3 % of the rendered value; the next tick moves
+# thousands of pixels further than that.
+nearest=$(for frame in "$E2E_TMP/shallow"/frame-*.png; do
+    echo "$(compare -metric AE -fuzz 3% "$E2E_TMP/shallow.png" "$frame" null: 2>&1) $frame"
+done | sort -n | head -n1)
+check "a 16-bit screen shows a rendered frame within its colour depth (${nearest##*/})" \
+    [ "${nearest%% *}" = 0 ]
+xdotool key --clearmodifiers space
+wait_for_exit "$saver" 1
+check "there too a key ends the saver, status 0" [ $? -eq 0 ]
 check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
 
 finish

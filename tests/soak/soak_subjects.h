@@ -59,6 +59,7 @@ private:
 
     HeadlessRuntime runtime_;
     TickClockRandom random_;
+    BuiltInPictures pictures_;
     // The screen's memory, which the display must draw into.
     Surface screen_;
     SaverDisplay display_;

@@ -44,11 +44,8 @@ int render(const RenderOptions& options) {
     RandomSource random([&tick] { return static_cast<std::uint64_t>(tick) * 100'000'000U; },
                         options.seed);
     HeadlessRuntime runtime(options.width, options.height);
-    SaverDisplay display(
-        runtime.services(random),
-        SaverPictures{loadPicture(Picture::StarSky), loadPicture(Picture::ConstellationSky),
-                      loadPicture(Picture::SaucerSheet)},
-        options.rate);
+    const BuiltInPictures pictures;
+    SaverDisplay display(runtime.services(random, pictures), options.rate);
     display.load();
     display.prepareBackdrop();
 

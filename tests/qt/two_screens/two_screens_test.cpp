@@ -2,6 +2,7 @@
 // larger screen to the right of the primary one.
 #include <gtest/gtest.h>
 
+#include <QtGui/qtestsupport_gui.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
@@ -15,7 +16,7 @@ namespace {
 
 TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    const QScreen* primary = QGuiApplication::primaryScreen();
+    QScreen* primary = QGuiApplication::primaryScreen();
     ASSERT_EQ(primary->geometry(), QRect(0, 0, 1024, 768));
 
     QtRuntime runtime("/s");
@@ -24,7 +25,9 @@ TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
 
     EXPECT_EQ(window.screen(), primary);
     EXPECT_EQ(window.geometry(), primary->geometry());
-    EXPECT_EQ(window.grab().size(), QSize(1024, 768)) << "the frame drawn for the primary screen";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(primary->grabWindow(window.winId()).size(), QSize(1024, 768))
+        << "the frame drawn for the primary screen";
 }
 
 }  // namespace
