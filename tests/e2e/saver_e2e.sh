@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The full-screen saver in a real X server: the sky on the screen is the frame that the
 # headless renderer draws for the same tick, a click brings the constellation sky, the mouse
-# ends nothing, and a key ends the saver; on a screen of 16-bit depth the sky shows as well.
+# ends nothing, and a key ends the saver; a 16:9 screen shows the sky in its proportions, and a
+# screen of 16-bit depth shows it as well.
 source "$(dirname "$0")/lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
 
@@ -64,6 +65,23 @@ check "a double click swaps the sky once (tick ${doubled:-none})" [ -n "$doubled
 xdotool key --clearmodifiers space
 wait_for_exit "$saver" 1
 check "a key ends the saver within a second, status 0" [ $? -eq 0 ]
+
+# ---- A 16:9 screen: the window shows the renderer's frames there too, the sky scaled by the
+# screen's height. ------------------------------------------------------------------------------
+"$MIRENZA_RENDER" --size 1280x720 --frames "$(seq -s, 0 100)" --out "$E2E_TMP/wide" ||
+    fail "mirenza-render draws the 16:9 frames"
+frame_signatures "$E2E_TMP/wide"
+start_xvfb 1280x720x24
+"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+wait_for_window MirenzaForm1 >/dev/null
+sleep 1
+wide=$(matching_tick root "$E2E_TMP/wide.signatures")
+check "a 16:9 screen shows the rendered frame of a tick (tick ${wide:-none})" [ -n "$wide" ]
+xdotool key --clearmodifiers space
+wait_for_exit "$saver" 1
+check "there a key ends the saver, status 0" [ $? -eq 0 ]
 
 # ---- A screen of 16-bit depth: the window's pixels are no 32-bit RGB, so each frame is
 # converted into them; the screen shows the rendered frame at that depth. ------------------------
