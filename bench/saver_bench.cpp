@@ -52,16 +52,27 @@ std::string sizeName(const ScreenSize& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
+// The display on a headless screen of the given size, with the program's pictures and the
+// highest rate, showing its first frame.
+struct ShownDisplay {
+    explicit ShownDisplay(ScreenSize size)
+        : runtime(size.width, size.height), display(runtime.services(random, pictures), 80) {
+        display.load();
+        display.prepareBackdrop();
+    }
+
+    HeadlessRuntime runtime;
+    RandomSource random;
+    const BuiltInPictures pictures;
+    SaverDisplay display;
+};
+
 // One whole tick: the saucer's step and the frame's composition in the screen's memory. The
 // highest rate makes the saucer show, so its two stretches are part of the cost. Alongside, what
 // the display keeps for the run and the frame it draws into, in MiB.
 void tick(benchmark::State& state, ScreenSize size) {
-    HeadlessRuntime runtime(size.width, size.height);
-    RandomSource random;
-    const BuiltInPictures pictures;
-    SaverDisplay display(runtime.services(random, pictures), 80);
-    display.load();
-    display.prepareBackdrop();
+    ShownDisplay shown(size);
+    SaverDisplay& display = shown.display;
     while (display.saucer().phase != SaucerPhase::Roaming) {
         display.tick();
     }
@@ -111,12 +122,8 @@ void loadAndPrepare(benchmark::State& state, ScreenSize size) {
 
 // The tick after a click: the other sky decoded and scaled, then the frame.
 void tickAfterClick(benchmark::State& state, ScreenSize size) {
-    HeadlessRuntime runtime(size.width, size.height);
-    RandomSource random;
-    const BuiltInPictures pictures;
-    SaverDisplay display(runtime.services(random, pictures), 80);
-    display.load();
-    display.prepareBackdrop();
+    ShownDisplay shown(size);
+    SaverDisplay& display = shown.display;
     for (auto _ : state) {
         display.click();
         display.tick();

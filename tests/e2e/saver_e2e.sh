@@ -25,10 +25,22 @@ screen_matches() { # screen_matches SKY
     matching_tick root "$E2E_TMP/$1.signatures"
 }
 
-start_xvfb 1024x768x24
-"$E2E_TMP/bin/mirenza" /s 2>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
+# Starts the copy of the program full screen on a new X server of GEOMETRY; $saver is its pid.
+start_saver() { # start_saver GEOMETRY
+    start_xvfb "$1"
+    "$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+    saver=$!
+    E2E_PIDS+=($saver)
+}
+
+# A key press must end the saver within a second, with status 0.
+key_ends_saver() { # key_ends_saver DESCRIPTION
+    xdotool key --clearmodifiers space
+    wait_for_exit "$saver" 1
+    check "$1" [ $? -eq 0 ]
+}
+
+start_saver 1024x768x24
 if ! id=$(wait_for_window MirenzaForm1); then
     fail "/s opens the full-screen window"
     finish
@@ -62,35 +74,25 @@ sleep 0.5
 doubled=$(screen_matches stars)
 check "a double click swaps the sky once (tick ${doubled:-none})" [ -n "$doubled" ]
 
-xdotool key --clearmodifiers space
-wait_for_exit "$saver" 1
-check "a key ends the saver within a second, status 0" [ $? -eq 0 ]
+key_ends_saver "a key ends the saver within a second, status 0"
 
 # ---- A 16:9 screen: the window shows the renderer's frames there too, the sky scaled by the
 # screen's height. ------------------------------------------------------------------------------
 "$MIRENZA_RENDER" --size 1280x720 --frames "$(seq -s, 0 100)" --out "$E2E_TMP/wide" ||
     fail "mirenza-render draws the 16:9 frames"
 frame_signatures "$E2E_TMP/wide"
-start_xvfb 1280x720x24
-"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
+start_saver 1280x720x24
 wait_for_window MirenzaForm1 >/dev/null
 sleep 1
 wide=$(matching_tick root "$E2E_TMP/wide.signatures")
 check "a 16:9 screen shows the rendered frame of a tick (tick ${wide:-none})" [ -n "$wide" ]
-xdotool key --clearmodifiers space
-wait_for_exit "$saver" 1
-check "there a key ends the saver, status 0" [ $? -eq 0 ]
+key_ends_saver "there a key ends the saver, status 0"
 
 # ---- A screen of 16-bit depth: the window's pixels are no 32-bit RGB, so each frame is
 # converted into them; the screen shows the rendered frame at that depth. ------------------------
 "$MIRENZA_RENDER" --size 320x240 --frames "$(seq -s, 0 100)" --out "$E2E_TMP/shallow" ||
     fail "mirenza-render draws the small frames"
-start_xvfb 320x240x16
-"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
+start_saver 320x240x16
 wait_for_window MirenzaForm1 >/dev/null
 sleep 1
 import -window root "$E2E_TMP/shallow.png"
@@ -101,9 +103,7 @@ nearest=$(for frame in "$E2E_TMP/shallow"/frame-*.png; do
 done | sort -n | head -n1)
 check "a 16-bit screen shows a rendered frame within its colour depth (${nearest##*/})" \
     [ "${nearest%% *}" = 0 ]
-xdotool key --clearmodifiers space
-wait_for_exit "$saver" 1
-check "there too a key ends the saver, status 0" [ $? -eq 0 ]
+key_ends_saver "there too a key ends the saver, status 0"
 check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
 
 finish
