@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -81,20 +82,21 @@ Picture referenceStretch(Picture dst, std::int64_t x, std::int64_t y, std::int64
         for (std::size_t dx = 0; dx < dst[dy].size(); ++dx) {
             const std::int64_t i = index(static_cast<std::int64_t>(dx), x, w);
             const std::int64_t j = index(static_cast<std::int64_t>(dy), y, h);
-            bool any = false;
-            std::uint32_t merged = mode == StretchMode::AndScans ? kWhite : kBlack;
+            std::vector<std::uint32_t> covered;
             for (std::size_t cy = 0; cy < src.size(); ++cy) {
                 for (std::size_t cx = 0; cx < src[cy].size(); ++cx) {
                     if (covers(i, index(static_cast<std::int64_t>(cx), sx, sw), w, sw) &&
                         covers(j, index(static_cast<std::int64_t>(cy), sy, sh), h, sh)) {
-                        any = true;
-                        merged = mode == StretchMode::AndScans ? merged & src[cy][cx]
-                                                               : merged | src[cy][cx];
+                        covered.push_back(src[cy][cx]);
                     }
                 }
             }
-            if (any) {
-                dst[dy][dx] = merged;
+            if (!covered.empty()) {
+                dst[dy][dx] =
+                    std::accumulate(covered.begin(), covered.end(), covered.front(),
+                                    [mode](std::uint32_t a, std::uint32_t b) {
+                                        return mode == StretchMode::AndScans ? a & b : a | b;
+                                    });
             }
         }
     }
