@@ -1,7 +1,5 @@
 #include "display/saver_display.h"
 
-#include <utility>
-
 #include "platform/checked_math.h"
 
 namespace mirenza {
@@ -51,11 +49,11 @@ void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
     Surface& frame = services_.presenter.beginFrame();
     showingSky().drawView(frame, backdrop().scrollOffset);
     // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.
-    const Surface& sheet = saucerSheet_;
     const std::int32_t cellLeft = checkedMul(spriteFrame, kCellSize);
-    stretchBlt(frame, saucer, sheet, {cellLeft, kCellSize, kCellSize, kCellSize},
+    stretchBlt(frame, saucer, saucerSheet_, {cellLeft, kCellSize, kCellSize, kCellSize},
                RasterOp::SrcErase);
-    stretchBlt(frame, saucer, sheet, {cellLeft, 0, kCellSize, kCellSize}, RasterOp::SrcInvert);
+    stretchBlt(frame, saucer, saucerSheet_, {cellLeft, 0, kCellSize, kCellSize},
+               RasterOp::SrcInvert);
     frame_ = &frame;
     services_.presenter.presentFrame();
 }
