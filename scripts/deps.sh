@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is.
-#   need_packages build|run|test|npm|openssl|fuzz|package ...
+#   need_packages build|run|test|npm|openssl|fuzz|windows|package ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,6 +14,11 @@ packages_for() {
         npm) echo npm ;;
         openssl) echo openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;
+        # The Windows program: mingw-w64's -posix compilers and windres, GoogleTest's sources, Wine
+        # with its 64-bit loader, NSIS; the tests under Wine get their own Xvfb and fonts.
+        windows) echo g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine \
+            wine64 nsis xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic \
+            fonts-ipafont-mincho ;;
         # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
         package) echo dpkg-dev lintian ;;
     esac

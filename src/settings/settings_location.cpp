@@ -18,14 +18,12 @@ std::string userConfigHome(std::string_view xdgConfigHome, std::string_view home
 }
 
 SettingsLocation settingsLocation(const std::string& programDirectory,
-                                  const std::string& userConfigHome) {
-    // The directory's last character is not examined: a program in "/" gives "//Mirenza.ini",
-    // which names the same file.
-    const std::string besideProgram = programDirectory + "/" + std::string(kSettingsFileName);
-    if (userConfigHome.empty() || isWritableFolder(programDirectory)) {
+                                  const std::string& perUserFolder) {
+    const std::string besideProgram = pathInFolder(programDirectory, kSettingsFileName);
+    if (perUserFolder.empty() || isWritableFolder(programDirectory)) {
         return {besideProgram, SaveTarget(besideProgram)};
     }
-    const std::string perUser = userConfigHome + "/mirenza/" + std::string(kSettingsFileName);
+    const std::string perUser = pathInFolder(perUserFolder, kSettingsFileName);
     std::error_code error;
     const bool perUserExists = std::filesystem::exists(perUser, error);
     return {perUserExists ? perUser : besideProgram, SaveTarget(perUser, true)};

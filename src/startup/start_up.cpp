@@ -32,9 +32,8 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
         return;
     }
 
-    const SettingsLocation settings = settingsLocation(
-        program.programDirectory(), userConfigHome(program.environmentVariable("XDG_CONFIG_HOME"),
-                                                   program.environmentVariable("HOME")));
+    const SettingsLocation settings =
+        settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
     const std::int32_t appearRate = readAppearRate(settings.readPath);
 
     switch (mode) {

@@ -63,8 +63,8 @@ TEST_P(SettingsLocationTest, ChoosesTheFilesToReadAndToSave) {
                                        ~fs::perms::group_write & ~fs::perms::owner_write);
 
     const std::optional<std::string> location = runAsNobody([&] {
-        const SettingsLocation found =
-            settingsLocation(program.string(), c.configHomeKnown ? configHome.string() : "");
+        const SettingsLocation found = settingsLocation(
+            program.string(), c.configHomeKnown ? (configHome / "mirenza").string() : "");
         return found.readPath + "|" + found.save.path + "|" +
                (found.save.createsFolder ? "creates folder" : "");
     });

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+
+#include "win32/win32_runtime.h"
+
+namespace mirenza {
+
+// Runs a window procedure's work. An exception must not unwind through the system's frames
+// that called the procedure: it is handed to the runtime, which ends the message loop and
+// reports it.
+template <typename Work>
+LRESULT guarded(Win32Runtime& runtime, Work&& work) noexcept {
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        runtime.fail(failure.what());
+    } catch (...) {
+        runtime.fail("unknown error");
+    }
+    return 0;
+}
+
+}  // namespace mirenza

@@ -1,0 +1,55 @@
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/run_time_error.h"
+#include "startup/start_up.h"
+#include "win32/win32_mode_entries.h"
+#include "win32/win32_runtime.h"
+
+namespace {
+
+int runMessageLoop() {
+    MSG message{};
+    BOOL result;
+    while ((result = ::GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (result == -1) {
+            return 1;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace mirenza;
+
+    Win32Runtime runtime;
+    Win32ModeEntries modes(runtime);
+    int status = 0;
+    try {
+        startUp(runtime, runtime, runtime, modes);
+        if (runtime.hasEnded()) {
+            status = runtime.exitStatus();
+        } else if (modes.hasOpenWindow()) {
+            status = runMessageLoop();
+        }
+    } catch (const RunTimeError& failure) {
+        runtime.fail(failure.what());
+    }
+
+    modes.closeAll();
+    runtime.restoreCursor();
+    if (const std::optional<std::string> error = runtime.takeError()) {
+        // A quit message still waiting would close the message box at once.
+        MSG quit;
+        ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        reportRunTimeError(*error);
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,60 @@
+#include "win32/win32_mode_entries.h"
+
+#include "startup/command_line.h"
+#include "win32/preview_window.h"
+#include "win32/saver_window.h"
+#include "win32/settings_dialog.h"
+#include "win32/win32_runtime.h"
+
+namespace mirenza {
+
+std::optional<HWND> windowOfHandle(std::int32_t handle) {
+    const auto window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle));
+    if (handle == 0 || !::IsWindow(window)) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+Win32ModeEntries::Win32ModeEntries(Win32Runtime& runtime) : runtime_(runtime) {}
+
+Win32ModeEntries::~Win32ModeEntries() = default;
+
+// A screen locker's window (XSCREENSAVER_WINDOW, "-window-id") is an X11 notion: on Windows the
+// saver always covers the screens itself.
+void Win32ModeEntries::startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t>) {
+    saverWindow_ = std::make_unique<SaverWindow>(runtime_, appearRate);
+    saverWindow_->show();
+}
+
+void Win32ModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) {
+    // "/c:HWND": the settings of Windows' control panel own the dialog.
+    const std::optional<HWND> owner = windowOfHandle(hostWindowHandle(runtime_.commandLineText()));
+    settingsDialog_ = std::make_unique<SettingsDialog>(runtime_, appearRate, settingsFile,
+                                                       owner.value_or(nullptr));
+    settingsDialog_->show();
+}
+
+void Win32ModeEntries::startPreview(std::int32_t hostWindowHandle) {
+    // A handle that names no window shows nothing, and the run ends.
+    const std::optional<HWND> host = windowOfHandle(hostWindowHandle);
+    if (!host) {
+        return;
+    }
+    previewWindow_ = std::make_unique<PreviewWindow>(runtime_, *host);
+    if (!previewWindow_->show()) {
+        previewWindow_.reset();
+    }
+}
+
+bool Win32ModeEntries::hasOpenWindow() const {
+    return saverWindow_ != nullptr || settingsDialog_ != nullptr || previewWindow_ != nullptr;
+}
+
+void Win32ModeEntries::closeAll() {
+    saverWindow_.reset();
+    settingsDialog_.reset();
+    previewWindow_.reset();
+}
+
+}  // namespace mirenza

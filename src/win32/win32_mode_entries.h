@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "startup/start_up.h"
+
+namespace mirenza {
+
+class PreviewWindow;
+class SaverWindow;
+class SettingsDialog;
+class Win32Runtime;
+
+// Opens the window of the mode that start-up chose.
+class Win32ModeEntries : public ModeEntries {
+public:
+    explicit Win32ModeEntries(Win32Runtime& runtime);
+    ~Win32ModeEntries() override;
+    Win32ModeEntries(const Win32ModeEntries&) = delete;
+    Win32ModeEntries& operator=(const Win32ModeEntries&) = delete;
+
+    void startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t> hostWindow) override;
+    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override;
+    void startPreview(std::int32_t hostWindowHandle) override;
+
+    bool hasOpenWindow() const;
+    // Destroys the open windows, before the process ends.
+    void closeAll();
+
+private:
+    Win32Runtime& runtime_;
+    std::unique_ptr<SaverWindow> saverWindow_;
+    std::unique_ptr<SettingsDialog> settingsDialog_;
+    std::unique_ptr<PreviewWindow> previewWindow_;
+};
+
+// The window a command line's handle names: handles are 32-bit values, sign-extended on 64-bit
+// Windows. Nothing when it names no window.
+std::optional<HWND> windowOfHandle(std::int32_t handle);
+
+}  // namespace mirenza

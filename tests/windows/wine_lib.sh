@@ -1,0 +1,24 @@
+# Sourced by the Windows tests: a throwaway Wine prefix with its own Xvfb, shared by the tests
+# of one build folder through CTest's fixture.
+#   wine_session.sh setup|cleanup SESSION_DIR   (the fixture)
+#   use_wine_session SESSION_DIR                (in a test: WINEPREFIX, DISPLAY and the rest)
+# Wine without Mono or Gecko prompts, and quiet.
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+use_wine_session() {
+    local session=$1
+    export WINEPREFIX="$session/prefix"
+    if [ ! -f "$session/display" ]; then
+        echo "no Wine session in $session: run the setup fixture first" >&2
+        return 1
+    fi
+    DISPLAY=$(cat "$session/display")
+    export DISPLAY
+}
+
+# Runs a Windows program under Wine, ending it after TIMEOUT seconds (default 300).
+run_windows() {
+    timeout --kill-after=10 "${WINE_TIMEOUT:-300}" wine "$@"
+}

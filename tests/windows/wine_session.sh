@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Wine session of one build folder's Windows tests:
+#   wine_session.sh setup SESSION_DIR    a new prefix, an Xvfb for it, fonts for the Japanese
+#                                        texts, and a wineserver kept up between programs
+#   wine_session.sh cleanup SESSION_DIR  ends the server and Xvfb, removes the prefix
+set -euo pipefail
+source "$(dirname "$0")/wine_lib.sh"
+action=$1
+session=$2
+
+cleanup() {
+    if [ -d "$session/prefix" ]; then
+        WINEPREFIX="$session/prefix" wineserver -k 2>/dev/null || true
+    fi
+    if [ -f "$session/xvfb.pid" ]; then
+        kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -rf "$session"
+}
+
+setup() {
+    cleanup
+    mkdir -p "$session"
+    # A display number no other server holds.
+    local number=90
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+        number=$((number + 1))
+    done
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+    echo $! >"$session/xvfb.pid"
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$number" ] && break
+        sleep 0.1
+    done
+    echo ":$number" >"$session/display"
+    use_wine_session "$session"
+    mkdir -p "$WINEPREFIX"
+    # Kept up between the programs of the tests: each start is then a fraction of a second.
+    wineserver -p >/dev/null 2>&1 </dev/null
+    wineboot -i >/dev/null 2>&1 </dev/null
+    # Without these, the Japanese texts are boxes: the prefix maps none of the fonts the dialog
+    # names to a font that has the characters.
+    local font key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+    for font in 'MS Shell Dlg' 'MS Shell Dlg 2' 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS UI Gothic'; do
+        wine reg add "$key" /v "$font" /d IPAPGothic /f >/dev/null 2>&1 </dev/null
+    done
+    for font in 'ＭＳ Ｐ明朝' 'MS PMincho'; do
+        wine reg add "$key" /v "$font" /d IPAPMincho /f >/dev/null 2>&1 </dev/null
+    done
+}
+
+case $action in
+    setup) setup ;;
+    cleanup) cleanup ;;
+    *)
+        echo "usage: $0 setup|cleanup SESSION_DIR" >&2
+        exit 2
+        ;;
+esac
