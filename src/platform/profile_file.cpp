@@ -226,6 +226,17 @@ Edit planEdit(std::string_view content, const NameSpellings& section, const Name
 
 }  // namespace
 
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+    constexpr std::size_t kSuffixLength = 7;
+    if (name.size() != targetName.size() + kSuffixLength || !name.starts_with(targetName) ||
+        name[targetName.size()] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - (kSuffixLength - 1), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::string& path) {
     const LoadedFile file = loadFile(path);

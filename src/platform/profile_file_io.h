@@ -41,4 +41,9 @@ struct Edit {
 // new file. The new file keeps the old one's access rights, or gets a new file's.
 ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, const Edit& edit);
 
+// Whether `name` is that of a temporary file replaceFile makes for a target named `targetName`:
+// the target's name, a dot and six ASCII letters or digits. A save killed before its replace
+// leaves one behind, which the next successful save removes.
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName);
+
 }  // namespace mirenza

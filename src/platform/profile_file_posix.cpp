@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -140,19 +139,6 @@ std::string folderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A save killed between creating its temporary file and the rename leaves the file behind,
-// named like the ones TemporaryFile makes: the target's name, a dot and six letters or digits.
-bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
-    constexpr std::size_t kSuffixLength = 7;
-    if (name.size() != targetName.size() + kSuffixLength || !name.starts_with(targetName) ||
-        name[targetName.size()] != '.') {
-        return false;
-    }
-    return std::all_of(name.end() - (kSuffixLength - 1), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
 }
 
 // Called once a save has succeeded. Removing the temporary file of a save that is still
