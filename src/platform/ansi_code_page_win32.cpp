@@ -32,8 +32,10 @@ std::string toAnsiCodePage(std::string_view utf8) {
         raiseConversionFault();
     }
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), utf8Length, wide.data(),
-                          wideLength);
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), utf8Length, wide.data(),
+                              wideLength) != wideLength) {
+        raiseConversionFault();
+    }
     // No best-fit: a character code page 932 lacks must fail, not turn into a look-alike.
     BOOL usedDefault = FALSE;
     const int length = ::WideCharToMultiByte(kJapaneseCodePage, WC_NO_BEST_FIT_CHARS, wide.data(),
@@ -42,9 +44,9 @@ std::string toAnsiCodePage(std::string_view utf8) {
         raiseConversionFault();
     }
     std::string output(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(kJapaneseCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                          output.data(), length, nullptr, &usedDefault);
-    if (usedDefault) {
+    if (::WideCharToMultiByte(kJapaneseCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
+                              output.data(), length, nullptr, &usedDefault) != length ||
+        usedDefault) {
         raiseConversionFault();
     }
     return output;

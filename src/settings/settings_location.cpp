@@ -24,8 +24,10 @@ SettingsLocation settingsLocation(const std::string& programDirectory,
         return {besideProgram, SaveTarget(besideProgram)};
     }
     const std::string perUser = pathInFolder(perUserFolder, kSettingsFileName);
+    // Paths are UTF-8; a std::string alone would be read in the ANSI code page on Windows.
+    const std::u8string perUserUtf8(perUser.begin(), perUser.end());
     std::error_code error;
-    const bool perUserExists = std::filesystem::exists(perUser, error);
+    const bool perUserExists = std::filesystem::exists(perUserUtf8, error);
     return {perUserExists ? perUser : besideProgram, SaveTarget(perUser, true)};
 }
 

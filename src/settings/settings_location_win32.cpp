@@ -28,7 +28,7 @@ bool isWritableFolder(const std::string& folder) {
     const std::wstring probe = toWide(
         pathInFolder(folder, "Mirenza.ini." + std::to_string(::GetCurrentProcessId()) + ".probe"));
     const HANDLE file =
-        ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        ::CreateFileW(probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
