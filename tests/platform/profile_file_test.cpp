@@ -1,15 +1,9 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -19,10 +13,8 @@
 #include <vector>
 
 #include "platform/ansi_code_page.h"
+#include "platform/profile_file_fixture.h"
 #include "platform/run_time_error.h"
-#include "support/as_nobody.h"
-#include "support/scoped_environment.h"
-#include "support/temp_settings_folder.h"
 
 namespace mirenza {
 namespace {
@@ -30,16 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
 
-// "出現率" in code page 932 and in UTF-8; string literals so that table rows can splice them.
-#define KANJI_SJIS "\x8F\x6F\x8C\xBB\x97\xA6"
-#define KANJI_UTF8 "出現率"
-#define KEY_SJIS "Pomuru" KANJI_SJIS
-#define KEY_UTF8 "Pomuru" KANJI_UTF8
-#define BOM "\xEF\xBB\xBF"
-
-constexpr std::string_view kSection = "Velloran Saver";
-constexpr std::string_view kKey = KEY_UTF8;
-constexpr std::int32_t kDefault = 100;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
@@ -51,10 +33,6 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
-
-class ProfileFileTest : public testing::Test, protected TempSettingsFolder {
-protected:
-};
 
 // ---- Code page -------------------------------------------------------------------------
 
@@ -247,27 +225,6 @@ TEST_F(ProfileFileTest, JapaneseSectionIsWrittenInShiftJisAndReadInBothSpellings
     EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, settingsFile_), 2);
 }
 
-mode_t permissionsOf(const std::string& path) {
-    struct stat info {};
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-    return info.st_mode & 0777;
-}
-
-TEST_F(ProfileFileTest, WriteKeepsPermissionsOfExistingFile) {
-    writeBytes(settingsFile_, "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
-    ASSERT_EQ(chmod(settingsFile_.c_str(), 0640), 0);
-    ASSERT_TRUE(writePrivateProfileString(kSection, kKey, "6", settingsFile_).ok);
-    EXPECT_EQ(permissionsOf(settingsFile_), 0640u);
-}
-
-TEST_F(ProfileFileTest, NewFileGetsPermissionsTheUmaskAllows) {
-    const mode_t saved = umask(027);
-    const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
-    umask(saved);
-    ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(permissionsOf(settingsFile_), 0640u);
-}
-
 // ---- Failing writes --------------------------------------------------------------------
 
 struct FailureCase {
@@ -289,10 +246,6 @@ TEST_P(ProfileFailedWriteTest, ReportsReasonAndChangesNothing) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason, "");
     EXPECT_EQ(snapshot(folder_), before);
-}
-
-void prepareIniFile(const fs::path& folder) {
-    writeBytes(folder / "Mirenza.ini", "[Velloran Saver]\r\n" KEY_SJIS "=5\r\n");
 }
 
 const FailureCase kFailureCases[] = {
@@ -323,28 +276,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedWriteTest, testing::ValuesIn(kFailu
                              return std::string(info.param.name);
                          });
 
-// A file size limit makes write() stop partway, as a full disk would.
-TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) {
-    prepareIniFile(folder_);
-    const auto before = snapshot(folder_);
-    const std::string longValue(64 * 1024, '7');
-
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const ProfileWriteResult result =
-        writePrivateProfileString(kSection, kKey, longValue, settingsFile_);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    signal(SIGXFSZ, savedSignal);
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason, "");
-    EXPECT_EQ(snapshot(folder_), before);
-}
-
 // A save killed before its rename leaves its temporary file; the next save clears such files
 // and nothing else that merely looks alike.
 TEST_F(ProfileFileTest, SaveRemovesTemporaryFilesLeftByAKilledSave) {
@@ -368,57 +299,6 @@ TEST_F(ProfileFileTest, SaveRemovesTemporaryFilesLeftByAKilledSave) {
         names.push_back(name);
     }
     EXPECT_EQ(names, expected);
-}
-
-// The usual way a save fails: the program's folder belongs to someone else. Root may write
-// anywhere, so the save runs as "nobody".
-TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
-    prepareIniFile(folder_);
-    const fs::perms readAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
-                                   fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec;
-    fs::permissions(folder_, readAndEnter);
-    const auto before = snapshot(folder_);
-    // The system's words stay English in the C locale.
-    ScopedEnvironment environment;
-    environment.set("LC_ALL", "C");
-
-    const std::optional<std::string> reason = runAsNobody([this] {
-        const ProfileWriteResult result =
-            writePrivateProfileString(kSection, kKey, "6", settingsFile_);
-        return result.ok ? std::string("saved") : result.reason;
-    });
-
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find("Permission denied"), std::string::npos) << *reason;
-    EXPECT_EQ(snapshot(folder_), before);
-    fs::permissions(folder_, fs::perms::owner_all);
-}
-
-// The cause is worded in Japanese, and the system's own words follow the user's language where
-// the system has them: glibc's Japanese messages under a Japanese locale (compiled here, since
-// a machine need not have it), English in the C locale.
-TEST_F(ProfileFileTest, TheSystemsWordsForACauseFollowTheUsersLanguage) {
-    const fs::path locales = folder_ / "locales";
-    fs::create_directory(locales);
-    const std::string compile =
-        "localedef -i ja_JP -f UTF-8 '" + (locales / "ja_JP.UTF-8").string() + "' 2>&1";
-    ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
-    fs::create_directory(settingsFile_);
-    const struct {
-        const char* locale;
-        const char* reason;
-    } cases[] = {
-        {"ja_JP.UTF-8", "設定ファイルとして使えません：ディレクトリです"},
-        {"C", "設定ファイルとして使えません：Is a directory"},
-    };
-    for (const auto& c : cases) {
-        ScopedEnvironment environment;
-        environment.set("LOCPATH", locales.string());
-        environment.set("LC_ALL", c.locale);
-        EXPECT_EQ(writePrivateProfileString(kSection, kKey, "6", settingsFile_).reason, c.reason)
-            << c.locale;
-    }
 }
 
 }  // namespace

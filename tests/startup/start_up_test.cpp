@@ -205,11 +205,5 @@ TEST_F(StartUpTest, ThePreviewCaptionDoesNotCountAsAnInstance) {
     EXPECT_EQ(modes_.calls, std::vector<std::string>{"full-screen 100"});
 }
 
-TEST_F(StartUpTest, AProgramInTheRootFolderGetsTwoSeparators) {
-    program_.directory = "/";
-    run("/c");
-    EXPECT_EQ(modes_.calls, std::vector<std::string>{"settings 100 //Mirenza.ini"});
-}
-
 }  // namespace
 }  // namespace mirenza

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 
 namespace mirenza {
+
+// A path as the program's functions take it: UTF-8 on every system (std::filesystem's string()
+// gives the ANSI code page on Windows).
+inline std::string utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -27,7 +34,7 @@ inline std::string readBytes(const std::filesystem::path& path) {
 inline std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto name = std::filesystem::relative(entry.path(), folder).string();
+        const auto name = utf8Path(std::filesystem::relative(entry.path(), folder));
         entries[name] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
     }
     return entries;
@@ -38,15 +45,34 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
 class TempSettingsFolder {
 protected:
     TempSettingsFolder() {
-        std::string pattern =
-            (std::filesystem::path(::testing::TempDir()) / "mirenza-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+            const fs::path candidate =
+                fs::path(::testing::TempDir()) / ("mirenza-test-" + std::to_string(random()));
+            std::error_code error;
+            if (fs::create_directory(candidate, error)) {
+                folder_ = candidate;
+            }
+        }
+        if (folder_.empty()) {
             ADD_FAILURE() << "cannot create a temporary folder";
         }
-        folder_ = pattern;
-        settingsFile_ = (folder_ / "Mirenza.ini").string();
+        settingsFile_ = utf8Path(folder_ / "Mirenza.ini");
     }
-    ~TempSettingsFolder() { std::filesystem::remove_all(folder_); }
+    // A test may leave entries that refuse removal: read-only files on Windows, folders
+    // without write permission on Linux.
+    ~TempSettingsFolder() {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(folder_, error), end; !error && entry != end;
+             entry.increment(error)) {
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        fs::remove_all(folder_, ignored);
+    }
     TempSettingsFolder(const TempSettingsFolder&) = delete;
     TempSettingsFolder& operator=(const TempSettingsFolder&) = delete;
 
