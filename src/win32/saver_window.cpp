@@ -1,9 +1,170 @@
 #include "win32/saver_window.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/run_time_error.h"
+#include "platform/wide_text.h"
+#include "win32/guarded.h"
+#include "win32/monitor_covers.h"
+#include "win32/paint_surface.h"
+#include "win32/win32_runtime.h"
+
 namespace mirenza {
 
-SaverWindow::SaverWindow(Win32Runtime&, std::int32_t) {}
-SaverWindow::~SaverWindow() = default;
-void SaverWindow::show() {}
+namespace {
+
+constexpr wchar_t kSaverClass[] = L"MirenzaSaverWindow";
+constexpr UINT_PTR kTickTimerId = 1;
+
+}  // namespace
+
+SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate)
+    : runtime_(runtime),
+      display_(SaverServices{runtime, runtime, runtime, random_, *this, *this, pictures_},
+               appearRate) {}
+
+SaverWindow::~SaverWindow() {
+    if (window_ != nullptr) {
+        // The window's last messages must not reach a half-destroyed object; the covers it
+        // owns go with it.
+        ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        ::DestroyWindow(window_);
+    }
+}
+
+void SaverWindow::show() {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // Its own device context: each frame goes out without asking the system for one. Double
+    // clicks are told apart, so that one swaps the sky once.
+    windowClass.style = CS_OWNDC | CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kSaverClass;
+    if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw RunTimeError("The saver's window class cannot be registered");
+    }
+    const RECT screen = primaryMonitorRect();
+    const std::wstring caption = toWide(kSaverCaption);
+    window_ = ::CreateWindowExW(WS_EX_TOPMOST, kSaverClass, caption.c_str(), WS_POPUP, screen.left,
+                                screen.top, screen.right - screen.left, screen.bottom - screen.top,
+                                nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+        throw RunTimeError("The saver's window cannot be created");
+    }
+    dc_ = ::GetDC(window_);
+    display_.load();
+    coverOtherMonitors(window_);
+    ::ShowWindow(window_, SW_SHOW);
+    // Nobody else gives a new window the keyboard when no shell runs.
+    ::SetForegroundWindow(window_);
+    ::SetFocus(window_);
+    display_.prepareBackdrop();
+}
+
+LRESULT CALLBACK SaverWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                            reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<SaverWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (self->window_ == nullptr) {
+        self->window_ = window;
+    }
+    return guarded(self->runtime_, [&] { return self->handle(message, wParam, lParam); });
+}
+
+LRESULT SaverWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER:
+            if (wParam == kTickTimerId) {
+                display_.tick();
+            }
+            return 0;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_ERASEBKGND:
+            // Every pixel is painted; erasing first would flicker.
+            return 1;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            display_.keyDown();
+            return 0;
+        // A click is a left-button press and release on the window; other buttons and moves do
+        // nothing. A double click comes as press, release, double click, release: its second
+        // press is no click of its own, so a double click swaps the sky once.
+        case WM_LBUTTONDOWN:
+            leftButtonDown_ = true;
+            ::SetCapture(window_);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            leftButtonDown_ = false;
+            return 0;
+        case WM_LBUTTONUP:
+            releaseLeftButton(lParam);
+            return 0;
+        case WM_DESTROY:
+            // Closed by someone else: the run is over.
+            runtime_.endProcess(0);
+            return 0;
+        default:
+            return ::DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void SaverWindow::releaseLeftButton(LPARAM position) {
+    const bool wasDown = std::exchange(leftButtonDown_, false);
+    ::ReleaseCapture();
+    RECT client;
+    ::GetClientRect(window_, &client);
+    const POINT at{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    if (wasDown && ::PtInRect(&client, at)) {
+        display_.click();
+    }
+}
+
+void SaverWindow::paint() {
+    PAINTSTRUCT painting;
+    const HDC dc = ::BeginPaint(window_, &painting);
+    if (hasFrame_) {
+        paintSurface(dc, frame_);
+    } else {
+        ::FillRect(dc, &painting.rcPaint, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    }
+    ::EndPaint(window_, &painting);
+}
+
+void SaverWindow::startTicking(int intervalMs) {
+    if (::SetTimer(window_, kTickTimerId, static_cast<UINT>(intervalMs), nullptr) == 0) {
+        throw RunTimeError("The saver's timer cannot be started");
+    }
+}
+
+Surface& SaverWindow::beginFrame() {
+    RECT client;
+    ::GetClientRect(window_, &client);
+    const std::int32_t width = std::min<std::int32_t>(client.right, display_.width());
+    const std::int32_t height = std::min<std::int32_t>(client.bottom, display_.height());
+    // Allocated once: the size changes only if the window does.
+    if (frame_.width() != width || frame_.height() != height) {
+        frame_.resize(width, height);
+    }
+    return frame_;
+}
+
+void SaverWindow::presentFrame() {
+    hasFrame_ = true;
+    paintSurface(dc_, frame_);
+}
 
 }  // namespace mirenza

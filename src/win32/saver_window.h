@@ -4,20 +4,50 @@
 
 #include <cstdint>
 
+#include "display/display_services.h"
+#include "display/saver_display.h"
+#include "platform/pictures.h"
+#include "platform/random_source.h"
+#include "platform/surface.h"
+
 namespace mirenza {
 
 class Win32Runtime;
 
 // The full-screen display over the primary monitor, captioned "MirenzaForm1", with black
-// windows over every other monitor.
-class SaverWindow {
+// windows over every other monitor. It hands the timer, the click and the key press to the
+// display and draws each frame in memory of its own, put on the screen pixel for pixel.
+class SaverWindow : private TickTimer, private FramePresenter {
 public:
     SaverWindow(Win32Runtime& runtime, std::int32_t appearRate);
-    ~SaverWindow();
+    ~SaverWindow() override;
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
 
+    // Sets the display up, covers the monitors, takes the keyboard focus and shows the first
+    // frame.
     void show();
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+    void releaseLeftButton(LPARAM position);
+
+    void startTicking(int intervalMs) override;
+    Surface& beginFrame() override;
+    void presentFrame() override;
+
+    Win32Runtime& runtime_;
+    RandomSource random_;
+    BuiltInPictures pictures_;
+    SaverDisplay display_;
+    HWND window_ = nullptr;
+    HDC dc_ = nullptr;  // the window's own, for as long as it lives
+    // The frame the screen shows, the window's size at most; kept for repainting.
+    Surface frame_{0, 0};
+    bool hasFrame_ = false;
+    bool leftButtonDown_ = false;
 };
 
 }  // namespace mirenza
