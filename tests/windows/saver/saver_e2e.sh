@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The full-screen saver: the real Mirenza.scr with /s under Wine covers the screen with a
+# topmost, borderless window captioned "MirenzaForm1" that has the keyboard and hides the
+# cursor; the screen shows the Linux renderer's frame of a tick, a click brings the
+# constellation sky and a double click swaps it once; a second /s or /c meanwhile ends at once
+# and shows nothing; a key ends the saver with status 0.
+#   saver_e2e.sh SAVER-PROBE LINUX-RENDER E2E-LIB
+set -euo pipefail
+probe=$1
+render=$2
+export MIRENZA=$MIRENZA_SCR
+# The Linux end-to-end scripts' checks, screenshots and frame signatures.
+source "$3"
+set -euo pipefail
+# Its clean-up tries every process it knows, ended or not.
+trap 'set +e; e2e_cleanup' EXIT
+source "$WINE_LIB"
+use_wine_session "$WINE_SESSION"
+
+# Ten ticks a second: the checks that look at the sky are done well within this many.
+FRAMES=200
+
+# A copy of the program with no settings file beside it: the saucer stays away, so every frame
+# depends on the tick alone.
+mkdir "$E2E_TMP/bin"
+cp "$MIRENZA_SCR" "$E2E_TMP/bin/Mirenza.scr"
+scr=$E2E_TMP/bin/Mirenza.scr
+"$render" --size 1024x768 --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars"
+"$render" --size 1024x768 --click 1 --frames "$(seq -s, 1 "$FRAMES")" \
+    --out "$E2E_TMP/constellations"
+frame_signatures "$E2E_TMP/stars"
+frame_signatures "$E2E_TMP/constellations"
+
+# Prints the tick of the rendered frame of SKY once the screen shows one, within 10 seconds.
+screen_shows() { # screen_shows SKY
+    for _ in $(seq 40); do
+        matching_tick root "$E2E_TMP/$1.signatures" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# What the Win32 API says of the window captioned CAPTION, one "name value" per line.
+probe_window() { # probe_window CAPTION
+    run_windows "$probe" "$1" | tr -d '\r'
+}
+fact() { # fact NAME: its value in $facts
+    sed -n "s/^$1 //p" <<<"$facts"
+}
+
+run_windows "$scr" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+if ! id=$(wait_for_window MirenzaForm1 30); then
+    fail "/s opens a window captioned MirenzaForm1 (xdotool)"
+    finish
+    exit
+fi
+pass "/s opens a window captioned MirenzaForm1 (xdotool)"
+geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
+check "the X window covers the screen ($geometry)" \
+    grep -q 'Position: 0,0.*Geometry: 1024x768' <<<"$geometry"
+
+tick=$(screen_shows stars) || tick=
+check "the screen shows the star sky of a rendered frame (tick ${tick:-none})" [ -n "$tick" ]
+
+facts=$(probe_window MirenzaForm1)
+check "FindWindowW finds it ($(fact found))" [ "$(fact found)" != none ]
+check "it is the only window with that caption" [ "$(fact windows)" = 1 ]
+check "a borderless popup: popup $(fact popup), framed $(fact framed)" \
+    [ "$(fact popup)/$(fact framed)" = 1/0 ]
+check "topmost and visible" [ "$(fact topmost)/$(fact visible)" = 1/1 ]
+check "over the primary monitor, in device pixels ($(fact rect))" [ "$(fact rect)" = "0 0 1024 768" ]
+check "in front, with the keyboard focus" [ "$(fact foreground)/$(fact focus)" = 1/1 ]
+check "the cursor is hidden" [ "$(fact cursor-showing)" = 0 ]
+check "one monitor, nothing else to cover" [ "$(fact monitors)/$(fact owned)" = 1/ ]
+
+xdotool mousemove 10 10 sleep 0.2 mousemove 900 700 sleep 0.2 mousemove 512 384
+xdotool click 3 click 2
+later=$(screen_shows stars) || later=
+check "moving the mouse and the other buttons end nothing" kill -0 "$saver"
+check "the sky scrolls on, still the star sky (tick ${later:-none} after ${tick:-none})" \
+    [ -n "$later" ] && [ -n "$tick" ] && [ "$later" -gt "$tick" ]
+
+xdotool click 1
+clicked=$(screen_shows constellations) || clicked=
+check "a click brings the constellation sky of the same tick (tick ${clicked:-none})" \
+    [ -n "$clicked" ]
+# A double click is one click: the star sky comes back.
+xdotool click --repeat 2 --delay 80 1
+doubled=$(screen_shows stars) || doubled=
+check "a double click swaps the sky once (tick ${doubled:-none})" [ -n "$doubled" ]
+
+# A second start of either kind finds the running saver and ends by itself, status 0, without
+# mapping a window.
+for mode in /s /c; do
+    start_map_watch
+    status=0
+    WINE_TIMEOUT=30 run_windows "$scr" "$mode" 2>>"$E2E_TMP/stderr" || status=$?
+    maps=$(stop_map_watch) || true
+    check "a second $mode ends by itself with status 0 (was $status)" [ "$status" = 0 ]
+    check "a second $mode shows no window ($maps mapped)" [ "$maps" = 0 ]
+done
+facts=$(probe_window MirenzaForm1)
+check "still one saver window ($(fact windows))" [ "$(fact windows)" = 1 ]
+check "no settings dialog" [ -z "$(xdotool search --name '^Mirenza設定$' 2>/dev/null)" ]
+check "the saver runs on" kill -0 "$saver"
+
+xdotool key --clearmodifiers space
+status=0
+wait_for_exit "$saver" 15 || status=$?
+check "a key ends the saver with status 0 (was $status)" [ "$status" = 0 ]
+check "its window is gone" wait_until_gone MirenzaForm1 10
+check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+finish
