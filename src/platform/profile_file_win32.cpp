@@ -247,19 +247,20 @@ private:
 // Called once a save has succeeded. Removing the temporary file of a save that is still
 // running elsewhere at this moment only makes that save fail and say so.
 void removeLeftoverTemporaries(const std::string& path) {
-    const std::string folder = folderOf(path);
-    const std::string targetName = path.substr(path.find_last_of("\\/") + 1);
-    const std::wstring pattern =
-        toWide(folder + (isSeparator(folder.back()) ? "" : "\\") + targetName + ".*");
+    const std::size_t nameStart = path.find_last_of("\\/") + 1;
+    const std::string folderPrefix = path.substr(0, nameStart);
+    const std::string targetName = path.substr(nameStart);
     WIN32_FIND_DATAW entry{};
-    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
+    const HANDLE search =
+        ::FindFirstFileW(toWide(folderPrefix + targetName + ".*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
     do {
+        const std::string name = fromWide(entry.cFileName);
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            isTemporaryNameOf(fromWide(entry.cFileName), targetName)) {
-            ::DeleteFileW(toWide(folder + "\\" + fromWide(entry.cFileName)).c_str());
+            isTemporaryNameOf(name, targetName)) {
+            ::DeleteFileW(toWide(folderPrefix + name).c_str());
         }
     } while (::FindNextFileW(search, &entry));
     ::FindClose(search);

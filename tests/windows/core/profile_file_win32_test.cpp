@@ -75,13 +75,14 @@ TEST_F(ProfileFileTest, AFileHeldByAnotherProgramStaysAsItWas) {
 // read-only attribute nor (as root) its permissions stop.
 constexpr const char* kFolderNobodyWrites = "Z:\\sys";
 
-TEST_F(ProfileFileTest, TheCauseEndsInTheSystemsOwnWords) {
+TEST_F(ProfileFileTest, EachFailureSaysWhy) {
     fs::create_directory(folder_ / "folder.ini");
     const struct {
         std::string path;
         const char* reason;
     } cases[] = {
         {utf8Path(folder_ / "folder.ini"), "設定ファイルとして使えません：フォルダーです"},
+        {"NUL", "設定ファイルが通常のファイルではありません"},
         {utf8Path(folder_ / "missing" / "Mirenza.ini"),
          "一時ファイルを作れません：Path not found."},
         {std::string(kFolderNobodyWrites) + "\\Mirenza.ini",
