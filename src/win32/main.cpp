@@ -10,12 +10,23 @@
 
 namespace {
 
+// Tab, the arrows, Enter and Escape move between and press the controls of a dialog.
+bool isDialogKeyboardMessage(MSG& message) {
+    const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
+    return topLevel != nullptr &&
+           ::GetClassLongPtrW(topLevel, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
+           ::IsDialogMessageW(topLevel, &message);
+}
+
 int runMessageLoop() {
     MSG message{};
     BOOL result;
     while ((result = ::GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (result == -1) {
             return 1;
+        }
+        if (isDialogKeyboardMessage(message)) {
+            continue;
         }
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);

@@ -1,9 +1,249 @@
 #include "win32/settings_dialog.h"
 
+#include <commctrl.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/pictures.h"
+#include "platform/run_time_error.h"
+#include "platform/wide_text.h"
+#include "win32/guarded.h"
+#include "win32/paint_surface.h"
+#include "win32/resource_ids.h"
+#include "win32/settings_dialog_controls.h"
+#include "win32/win32_runtime.h"
+
 namespace mirenza {
 
-SettingsDialog::SettingsDialog(Win32Runtime&, std::int32_t, const SaveTarget&, HWND) {}
-SettingsDialog::~SettingsDialog() = default;
-void SettingsDialog::show() {}
+namespace {
+
+constexpr std::int32_t kLineStep = 1;
+constexpr std::int32_t kPageStep = 10;
+
+// A fixed frame with a close box, neither minimise nor maximise box.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kDialogExStyle = WS_EX_TOPMOST;
+
+// A dialog box template without controls: they are made afterwards at their places in device
+// pixels, which a template's dialog units cannot say.
+std::vector<WORD> emptyDialogTemplate(std::wstring_view caption) {
+    std::vector<WORD> words = {
+        LOWORD(kDialogStyle),
+        HIWORD(kDialogStyle),
+        LOWORD(kDialogExStyle),
+        HIWORD(kDialogExStyle),
+        0,  // controls
+        0,
+        0,
+        0,
+        0,  // place and size, set once the controls are made
+        0,  // no menu
+        0,  // the system's dialog class
+    };
+    words.insert(words.end(), caption.begin(), caption.end());
+    words.push_back(0);
+    return words;
+}
+
+void setIcon(HWND window, WPARAM which, int sizeMetricX, int sizeMetricY) {
+    const auto icon = static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MIRENZA_ICON), IMAGE_ICON,
+                     ::GetSystemMetrics(sizeMetricX), ::GetSystemMetrics(sizeMetricY), LR_SHARED));
+    ::SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+}
+
+// Sets the outer size so that the client area has the size asked for, whatever the frame.
+void setClientSize(HWND window, SIZE client) {
+    RECT outer{};
+    RECT inner{};
+    ::GetWindowRect(window, &outer);
+    ::GetClientRect(window, &inner);
+    ::SetWindowPos(window, nullptr, 0, 0,
+                   client.cx + (outer.right - outer.left) - (inner.right - inner.left),
+                   client.cy + (outer.bottom - outer.top) - (inner.bottom - inner.top),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> sliderTarget(int request, std::int32_t value,
+                                         std::int32_t thumbPosition) {
+    switch (request) {
+        case SB_LINELEFT:
+            return value - kLineStep;
+        case SB_LINERIGHT:
+            return value + kLineStep;
+        case SB_PAGELEFT:
+            return value - kPageStep;
+        case SB_PAGERIGHT:
+            return value + kPageStep;
+        case SB_LEFT:
+            return SettingsDialogLogic::kSliderMinimum;
+        case SB_RIGHT:
+            return SettingsDialogLogic::kSliderMaximum;
+        case SB_THUMBPOSITION:
+            return thumbPosition;
+        default:
+            return std::nullopt;
+    }
+}
+
+SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate,
+                               const SaveTarget& settingsFile, HWND owner)
+    : runtime_(runtime),
+      screen_(runtime.screenMetrics()),
+      preview_(loadPicture(Picture::Preview)),
+      logic_(*this) {
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&classes);
+    const std::vector<WORD> dialogTemplate = emptyDialogTemplate(toWide(kSettingsCaption));
+    // The dialog procedure learns of this object with WM_INITDIALOG, the first message that
+    // matters to it.
+    if (::CreateDialogIndirectParamW(
+            ::GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
+            owner, dialogProcedure, reinterpret_cast<LPARAM>(this)) == nullptr) {
+        throw RunTimeError("the settings dialog cannot be made");
+    }
+    controls_ = std::make_unique<SettingsDialogControls>(window_, screen_);
+    setClientSize(window_, settingsDialogClientSize(screen_));
+    setIcon(window_, ICON_BIG, SM_CXICON, SM_CYICON);
+    setIcon(window_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
+    logic_.load(appearRate, settingsFile, runtime_);
+}
+
+SettingsDialog::~SettingsDialog() {
+    if (window_ != nullptr) {
+        ::SetWindowLongPtrW(window_, DWLP_USER, 0);
+        ::DestroyWindow(window_);
+    }
+}
+
+void SettingsDialog::show() {
+    ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Nobody else gives a new window the keyboard: without a window manager, nor when a
+    // control panel started the program.
+    ::SetForegroundWindow(window_);
+    ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_->okButton()), TRUE);
+}
+
+INT_PTR CALLBACK SettingsDialog::dialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<SettingsDialog*>(lParam);
+        dialog->window_ = window;
+        ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+        // The focus goes to OK once the dialog shows; now there is nothing to take it.
+        return FALSE;
+    }
+    auto* dialog = reinterpret_cast<SettingsDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
+    if (dialog == nullptr || dialog->controls_ == nullptr) {
+        return FALSE;
+    }
+    return guarded(dialog->runtime_, [&] { return dialog->handle(message, wParam, lParam); });
+}
+
+INT_PTR SettingsDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            command(LOWORD(wParam));
+            return TRUE;
+        case WM_HSCROLL:
+            if (const std::optional<std::int32_t> target =
+                    sliderTarget(LOWORD(wParam), logic_.sliderValue(), HIWORD(wParam))) {
+                logic_.moveSlider(*target);
+            }
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+            return reinterpret_cast<INT_PTR>(controls_->colourLabel(reinterpret_cast<HWND>(lParam),
+                                                                    reinterpret_cast<HDC>(wParam)));
+        case WM_DRAWITEM:
+            controls_->drawRateCaption(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_CTLCOLORDLG:
+            return reinterpret_cast<INT_PTR>(::GetStockObject(BLACK_BRUSH));
+        case WM_PAINT:
+            paint();
+            return TRUE;
+        case WM_CLOSE:
+            close();
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+// Escape and the close box arrive as IDCANCEL, like the Cancel button; Enter with the focus on
+// the slider arrives as IDOK, which no button answers to.
+void SettingsDialog::command(int controlId) {
+    switch (controlId) {
+        case SettingsDialogControls::kOkButtonId:
+            logic_.ok();
+            break;
+        case SettingsDialogControls::kCancelButtonId:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+// The picture unscaled from the top-left corner; the black background shows to its right.
+void SettingsDialog::paint() {
+    PAINTSTRUCT painting{};
+    const HDC dc = ::BeginPaint(window_, &painting);
+    paintSurface(dc, preview_);
+    ::EndPaint(window_, &painting);
+}
+
+void SettingsDialog::close() {
+    ::SetWindowLongPtrW(window_, DWLP_USER, 0);
+    ::DestroyWindow(std::exchange(window_, nullptr));
+    runtime_.endProcess(0);
+}
+
+RECT SettingsDialog::outerRect() const {
+    RECT outer{};
+    ::GetWindowRect(window_, &outer);
+    return outer;
+}
+
+float SettingsDialog::outerWidthTwips() const {
+    const RECT outer = outerRect();
+    return static_cast<float>(outer.right - outer.left) * screen_.twipsPerPixelX;
+}
+
+float SettingsDialog::outerHeightTwips() const {
+    const RECT outer = outerRect();
+    return static_cast<float>(outer.bottom - outer.top) * screen_.twipsPerPixelY;
+}
+
+void SettingsDialog::setTopTwips(float top) {
+    ::SetWindowPos(window_, nullptr, outerRect().left, pixelsFromTwips(top, screen_.twipsPerPixelY),
+                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SettingsDialog::setLeftTwips(float left) {
+    ::SetWindowPos(window_, nullptr, pixelsFromTwips(left, screen_.twipsPerPixelX), outerRect().top,
+                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SettingsDialog::showRateText(const std::string& text) {
+    ::SetWindowTextW(controls_->rateText(), toWide(text).c_str());
+}
+
+void SettingsDialog::showSliderValue(std::int16_t value) {
+    ::SetScrollPos(controls_->rateSlider(), SB_CTL, value, TRUE);
+}
+
+void SettingsDialog::closeDialog() {
+    close();
+}
+
+// Owned by the dialog, which stays open underneath for another try or Cancel.
+void SettingsDialog::reportSaveFailure(const std::string& message) {
+    ::MessageBoxW(window_, toWide(message).c_str(), L"Mirenza", MB_OK | MB_ICONWARNING);
+}
 
 }  // namespace mirenza

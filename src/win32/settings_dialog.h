@@ -3,23 +3,67 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/runtime_services.h"
+#include "platform/surface.h"
+#include "settings/settings_dialog_logic.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
 
+class SettingsDialogControls;
 class Win32Runtime;
 
-// The settings dialog, captioned "Mirenza設定", owned by `owner` when it is not null.
-class SettingsDialog {
+// The settings dialog, captioned "Mirenza設定", owned by `owner` when it is not null: the sky
+// picture, the slider for the appearance rate, OK and Cancel. Its behaviour lives in
+// SettingsDialogLogic; this class makes the window, hands the clicks and the slider's moves on
+// and shows what the logic decides. The process ends when the dialog closes.
+class SettingsDialog : private SettingsDialogView {
 public:
+    // Made hidden, centred on the screen, the slider at the rate read at start-up.
     SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate, const SaveTarget& settingsFile,
                    HWND owner);
-    ~SettingsDialog();
+    ~SettingsDialog() override;
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
 
+    // Shows the dialog topmost and active, the keyboard focus on OK.
     void show();
+
+private:
+    static INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void command(int controlId);
+    void paint();
+    void close();
+
+    float outerWidthTwips() const override;
+    float outerHeightTwips() const override;
+    void setTopTwips(float top) override;
+    void setLeftTwips(float left) override;
+    void showRateText(const std::string& text) override;
+    void showSliderValue(std::int16_t value) override;
+    void closeDialog() override;
+    void reportSaveFailure(const std::string& message) override;
+
+    RECT outerRect() const;
+
+    Win32Runtime& runtime_;
+    ScreenMetrics screen_;
+    Surface preview_;
+    SettingsDialogLogic logic_;
+    HWND window_ = nullptr;
+    std::unique_ptr<SettingsDialogControls> controls_;
 };
+
+// Where a scroll request moves the slider from `value`: arrows by 1, the trough by 10, Home and
+// End to the ends; the thumb only once it is let go. Nothing for a request that moves nothing
+// (the thumb being dragged, the end of a scroll).
+std::optional<std::int32_t> sliderTarget(int request, std::int32_t value,
+                                         std::int32_t thumbPosition);
 
 }  // namespace mirenza
