@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "folder_nobody_writes.h"
 #include "platform/profile_file.h"
 #include "platform/profile_file_fixture.h"
 
@@ -70,10 +71,6 @@ TEST_F(ProfileFileTest, AFileHeldByAnotherProgramStaysAsItWas) {
         << "once the file is let go";
     EXPECT_EQ(readBytes(folder_ / "Mirenza.ini"), settingsBytes("6"));
 }
-
-// Sysfs takes no new file from anyone: Wine runs as the Linux user, whom neither a folder's
-// read-only attribute nor (as root) its permissions stop.
-constexpr const char* kFolderNobodyWrites = "Z:\\sys";
 
 TEST_F(ProfileFileTest, EachFailureSaysWhy) {
     fs::create_directory(folder_ / "folder.ini");

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "folder_nobody_writes.h"
 #include "settings/settings_location.h"
 #include "support/temp_settings_folder.h"
 
@@ -14,10 +15,6 @@ namespace mirenza {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sysfs takes no new file from anyone: Wine runs as the Linux user, whom neither a folder's
-// read-only attribute nor (as root) its permissions stop.
-constexpr const char* kFolderNobodyWrites = "Z:\\sys";
 
 class FakeProgram : public ProgramInfo {
 public:
