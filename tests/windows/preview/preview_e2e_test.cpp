@@ -163,6 +163,24 @@ std::string describe(const RECT& r) {
            "," + std::to_string(r.bottom);
 }
 
+// The visible top-level windows of a process.
+int visibleTopLevelWindows(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        int found;
+    } search{processId, 0};
+    ::EnumWindows(
+        [](HWND window, LPARAM searchAddress) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(searchAddress);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            s.found += owner == s.processId && ::IsWindowVisible(window) ? 1 : 0;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void clickAt(HWND window, int x, int y) {
     POINT point{x, y};
     ::ClientToScreen(window, &point);
@@ -208,6 +226,7 @@ TEST(PreviewInHost, FillsTheClientAreaTakesNoInputFollowsTheHostAndEndsWithIt) {
         ASSERT_EQ(clientSize(host).cx, c.first.cx);
         ASSERT_EQ(clientSize(host).cy, c.first.cy);
         EXPECT_TRUE(coversClient(preview, host)) << describe(placeInClient(preview, host));
+        EXPECT_EQ(visibleTopLevelWindows(run.processId()), 0);
 
         // The host keeps the focus, and a click on the preview reaches the host.
         EXPECT_EQ(::GetFocus(), host);
@@ -251,6 +270,19 @@ TEST(PreviewInHost, EndsWhenTheHostsThreadEndsWithoutDestroyingItsWindow) {
     ASSERT_TRUE(appeared) << "no preview window appeared in the host";
     EXPECT_FALSE(::IsWindow(host));
     EXPECT_EQ(run.exitStatus(), std::optional<DWORD>(0));
+}
+
+// The host may go before the preview has made its window there, or just after.
+TEST(PreviewInHost, EndsWhenTheHostGoesWhileItStarts) {
+    for (const DWORD delayMs : {0, 300, 1000}) {
+        SCOPED_TRACE(testing::Message() << "the host goes after " << delayMs << " ms");
+        const HWND host = openHost(152, 112);
+        ScrRun run(L"/p " + handleText(host));
+        ASSERT_TRUE(run.started());
+        pumpUntil([] { return false; }, delayMs);
+        ::DestroyWindow(host);
+        EXPECT_EQ(run.exitStatus(), std::optional<DWORD>(0));
+    }
 }
 
 TEST(PreviewInHost, AHandleThatNamesNoWindowEndsTheRunAtOnceShowingNothing) {
