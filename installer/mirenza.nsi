@@ -27,6 +27,7 @@ Name "Mirenza"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Mirenza"
 RequestExecutionLevel admin
+BrandingText "Mirenza ${VERSION}"
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "Mirenza"
@@ -38,6 +39,7 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 
 !define MUI_ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
 !define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
+!define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -47,8 +49,8 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 
 LangString SaverSection ${LANG_JAPANESE} "Mirenza スクリーンセーバー"
 LangString SaverSection ${LANG_ENGLISH} "Mirenza screen saver"
-LangString CurrentSection ${LANG_JAPANESE} "現在のスクリーンセーバーにする"
-LangString CurrentSection ${LANG_ENGLISH} "Make it the current screen saver"
+LangString CurrentSection ${LANG_JAPANESE} "スクリーンセーバーに設定する"
+LangString CurrentSection ${LANG_ENGLISH} "Use as the screen saver"
 
 Section "!$(SaverSection)" SaverSection
   SectionIn RO
