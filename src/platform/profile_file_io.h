@@ -25,6 +25,17 @@ struct LoadedFile {
 
 LoadedFile loadFile(const std::string& path);
 
+inline LoadedFile notLoaded(LoadedFile::Status status, std::string failure = {}) {
+    LoadedFile file;
+    file.status = status;
+    file.failure = std::move(failure);
+    return file;
+}
+
+inline LoadedFile loadFailure(std::string reason) {
+    return notLoaded(LoadedFile::Status::Failed, std::move(reason));
+}
+
 inline ProfileWriteResult failed(std::string reason) {
     return {false, std::move(reason)};
 }

@@ -54,17 +54,6 @@ private:
     int fd_;
 };
 
-LoadedFile notLoaded(LoadedFile::Status status, std::string failure = {}) {
-    LoadedFile file;
-    file.status = status;
-    file.failure = std::move(failure);
-    return file;
-}
-
-LoadedFile loadFailure(std::string reason) {
-    return notLoaded(LoadedFile::Status::Failed, std::move(reason));
-}
-
 // POSIX can only read the umask by setting it; 022 holds for the instant in between so that
 // a file another thread creates meanwhile still gets safe permissions.
 mode_t newFilePermissions() {

@@ -61,17 +61,6 @@ private:
     HANDLE handle_;
 };
 
-LoadedFile notLoaded(LoadedFile::Status status, std::string failure = {}) {
-    LoadedFile file;
-    file.status = status;
-    file.failure = std::move(failure);
-    return file;
-}
-
-LoadedFile loadFailure(std::string reason) {
-    return notLoaded(LoadedFile::Status::Failed, std::move(reason));
-}
-
 // WriteFile may store fewer bytes than asked; the rest is retried until it says why it cannot
 // go on. Returns that error, or 0.
 DWORD writeAll(HANDLE file, std::string_view bytes) {
