@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test (unit and end-to-end):
-#   scripts/test.sh               in build/
+#   scripts/test.sh               in build/, then the Windows program's under Wine
+#                                 (scripts/windows.sh, in build-windows/)
 #   scripts/test.sh --sanitizers  the same suite built with AddressSanitizer and
 #                                 UndefinedBehaviorSanitizer (no recovery), in build-asan/
 #   scripts/test.sh --release     the same suite as a distribution builds it (Release, -O3),
@@ -26,5 +27,7 @@ case ${1:-} in
         exit 2
         ;;
 esac
-cd "$MIRENZA_ROOT/$dir"
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+(cd "$MIRENZA_ROOT/$dir" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+if [ "$dir" = build ]; then
+    bash "$MIRENZA_ROOT/scripts/windows.sh"
+fi
