@@ -1,6 +1,6 @@
 # Sourced by the Windows tests: a throwaway Wine prefix with its own Xvfb, shared by the tests
-# of one build folder through CTest's fixture.
-#   wine_session.sh setup|cleanup SESSION_DIR   (the fixture)
+# of one build folder through CTest's fixtures.
+#   wine_session.sh setup|cleanup SESSION_DIR   (the fixtures)
 #   use_wine_session SESSION_DIR                (in a test: WINEPREFIX, DISPLAY and the rest)
 # Wine without Mono or Gecko prompts, and quiet.
 export WINEDEBUG=-all

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The Wine session of one build folder's Windows tests:
-#   wine_session.sh setup SESSION_DIR    a new prefix, an Xvfb for it, fonts for the Japanese
-#                                        texts, and a wineserver kept up between programs
+#   wine_session.sh setup SESSION_DIR XVFB_SCREENS...
+#                                        a new prefix, an Xvfb with these screens for it,
+#                                        fonts for the Japanese texts, and a wineserver kept up
+#                                        between programs
 #   wine_session.sh cleanup SESSION_DIR  ends the server and Xvfb, removes the prefix
 set -euo pipefail
 source "$(dirname "$0")/wine_lib.sh"
 action=$1
 session=$2
+shift 2
+screens=("$@")
 
 cleanup() {
     if [ -d "$session/prefix" ]; then
@@ -26,7 +30,7 @@ setup() {
     while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
         number=$((number + 1))
     done
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+    Xvfb ":$number" "${screens[@]}" -nolisten tcp >"$session/xvfb.log" 2>&1 &
     echo $! >"$session/xvfb.pid"
     for _ in $(seq 50); do
         [ -e "/tmp/.X11-unix/X$number" ] && break
@@ -53,7 +57,7 @@ case $action in
     setup) setup ;;
     cleanup) cleanup ;;
     *)
-        echo "usage: $0 setup|cleanup SESSION_DIR" >&2
+        echo "usage: $0 setup SESSION_DIR XVFB_SCREENS... | cleanup SESSION_DIR" >&2
         exit 2
         ;;
 esac

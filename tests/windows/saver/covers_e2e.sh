@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Full screen with two monitors: the real Mirenza.scr with /s puts the saver over the primary
+# monitor and a black topmost window over the other one. A click on that window leaves the
+# keyboard with the saver, and a key still ends the run. The session's second monitor lies over
+# the first one's top-left corner, so one screenshot shows both.
+#   covers_e2e.sh SAVER-PROBE E2E-LIB
+set -euo pipefail
+probe=$1
+export MIRENZA=$MIRENZA_SCR
+source "$2"
+set -euo pipefail
+trap 'set +e; e2e_cleanup' EXIT
+source "$WINE_LIB"
+use_wine_session "$WINE_SESSION"
+
+facts=
+probe_saver() {
+    facts=$(run_windows "$probe" MirenzaForm1 | tr -d '\r')
+}
+fact() { # fact NAME: its value in $facts
+    sed -n "s/^$1 //p" <<<"$facts"
+}
+# The brightest channel value within WIDTHxHEIGHT+X+Y of the screen, 0 to 255.
+brightest() { # brightest GEOMETRY
+    import -window root "$E2E_TMP/screen.png"
+    convert "$E2E_TMP/screen.png" -crop "$1" +repage -format '%[fx:round(255*maxima)]' info:
+}
+
+run_windows "$MIRENZA_SCR" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+if ! wait_for_window MirenzaForm1 30 >/dev/null; then
+    fail "/s opens a window captioned MirenzaForm1"
+    finish
+    exit
+fi
+probe_saver
+check "Windows sees two monitors ($(fact monitors))" [ "$(fact monitors)" = 2 ]
+check "the saver covers the primary monitor ($(fact rect))" [ "$(fact rect)" = "0 0 1024 768" ]
+# LEFT TOP RIGHT BOTTOM, topmost, no caption.
+check "one window it owns covers the other monitor, topmost, uncaptioned ($(fact owned))" \
+    [ "$(fact owned)" = "0 0 640 480 1 0" ]
+
+# The cover is drawn once the saver's first frames are up.
+for _ in $(seq 40); do
+    [ "$(brightest 384x768+640+0)" -gt 0 ] && break
+    sleep 0.25
+done
+check "the sky shows beside the cover" [ "$(brightest 384x768+640+0)" -gt 0 ]
+check "the other monitor is black" [ "$(brightest 640x480+0+0)" = 0 ]
+
+xdotool mousemove 320 240 click 1
+sleep 0.5
+probe_saver
+check "a click on the cover leaves the saver in front with the keyboard" \
+    [ "$(fact foreground)/$(fact focus)" = 1/1 ]
+check "the other monitor stays black" [ "$(brightest 640x480+0+0)" = 0 ]
+
+xdotool key --clearmodifiers space
+status=0
+wait_for_exit "$saver" 15 || status=$?
+check "a key ends the saver with status 0 (was $status)" [ "$status" = 0 ]
+check "its window is gone" wait_until_gone MirenzaForm1 10
+check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+finish
