@@ -12,14 +12,8 @@ set -euo pipefail
 trap 'set +e; e2e_cleanup' EXIT
 source "$WINE_LIB"
 use_wine_session "$WINE_SESSION"
+source "$(dirname "$0")/saver_lib.sh"
 
-facts=
-probe_saver() {
-    facts=$(run_windows "$probe" MirenzaForm1 | tr -d '\r')
-}
-fact() { # fact NAME: its value in $facts
-    sed -n "s/^$1 //p" <<<"$facts"
-}
 # The brightest channel value within WIDTHxHEIGHT+X+Y of the screen, 0 to 255.
 brightest() { # brightest GEOMETRY
     import -window root "$E2E_TMP/screen.png"
@@ -34,7 +28,7 @@ if ! wait_for_window MirenzaForm1 30 >/dev/null; then
     finish
     exit
 fi
-probe_saver
+facts=$(probe_window "$probe" MirenzaForm1)
 check "Windows sees two monitors ($(fact monitors))" [ "$(fact monitors)" = 2 ]
 check "the saver covers the primary monitor ($(fact rect))" [ "$(fact rect)" = "0 0 1024 768" ]
 # LEFT TOP RIGHT BOTTOM, topmost, no caption.
@@ -51,15 +45,10 @@ check "the other monitor is black" [ "$(brightest 640x480+0+0)" = 0 ]
 
 xdotool mousemove 320 240 click 1
 sleep 0.5
-probe_saver
+facts=$(probe_window "$probe" MirenzaForm1)
 check "a click on the cover leaves the saver in front with the keyboard" \
     [ "$(fact foreground)/$(fact focus)" = 1/1 ]
 check "the other monitor stays black" [ "$(brightest 640x480+0+0)" = 0 ]
 
-xdotool key --clearmodifiers space
-status=0
-wait_for_exit "$saver" 15 || status=$?
-check "a key ends the saver with status 0 (was $status)" [ "$status" = 0 ]
-check "its window is gone" wait_until_gone MirenzaForm1 10
-check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+key_ends_saver "$saver"
 finish

@@ -16,6 +16,7 @@ set -euo pipefail
 trap 'set +e; e2e_cleanup' EXIT
 source "$WINE_LIB"
 use_wine_session "$WINE_SESSION"
+source "$(dirname "$0")/saver_lib.sh"
 
 # Ten ticks a second: the checks that look at the sky are done well within this many.
 FRAMES=200
@@ -40,14 +41,6 @@ screen_shows() { # screen_shows SKY
     return 1
 }
 
-# What the Win32 API says of the window captioned CAPTION, one "name value" per line.
-probe_window() { # probe_window CAPTION
-    run_windows "$probe" "$1" | tr -d '\r'
-}
-fact() { # fact NAME: its value in $facts
-    sed -n "s/^$1 //p" <<<"$facts"
-}
-
 run_windows "$scr" /s 2>>"$E2E_TMP/stderr" &
 saver=$!
 E2E_PIDS+=($saver)
@@ -64,7 +57,7 @@ check "the X window covers the screen ($geometry)" \
 tick=$(screen_shows stars) || tick=
 check "the screen shows the star sky of a rendered frame (tick ${tick:-none})" [ -n "$tick" ]
 
-facts=$(probe_window MirenzaForm1)
+facts=$(probe_window "$probe" MirenzaForm1)
 check "FindWindowW finds it ($(fact found))" [ "$(fact found)" != none ]
 check "it is the only window with that caption" [ "$(fact windows)" = 1 ]
 check "a borderless popup: popup $(fact popup), framed $(fact framed)" \
@@ -101,15 +94,10 @@ for mode in /s /c; do
     check "a second $mode ends by itself with status 0 (was $status)" [ "$status" = 0 ]
     check "a second $mode shows no window ($maps mapped)" [ "$maps" = 0 ]
 done
-facts=$(probe_window MirenzaForm1)
+facts=$(probe_window "$probe" MirenzaForm1)
 check "still one saver window ($(fact windows))" [ "$(fact windows)" = 1 ]
 check "no settings dialog" [ -z "$(xdotool search --name '^Mirenza設定$' 2>/dev/null)" ]
 check "the saver runs on" kill -0 "$saver"
 
-xdotool key --clearmodifiers space
-status=0
-wait_for_exit "$saver" 15 || status=$?
-check "a key ends the saver with status 0 (was $status)" [ "$status" = 0 ]
-check "its window is gone" wait_until_gone MirenzaForm1 10
-check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+key_ends_saver "$saver"
 finish

@@ -1,0 +1,20 @@
+# Sourced by the full-screen saver's scripts, after the end-to-end library and the Wine session:
+# what the probe program says of a window, and the end of a run by a key.
+
+# What the Win32 API says of the window captioned CAPTION, one "name value" per line.
+probe_window() { # probe_window PROBE CAPTION
+    run_windows "$1" "$2" | tr -d '\r'
+}
+fact() { # fact NAME: its value in $facts
+    sed -n "s/^$1 //p" <<<"$facts"
+}
+
+# A key ends the saver's run PID with status 0, its window goes, and it printed nothing.
+key_ends_saver() { # key_ends_saver PID
+    local status=0
+    xdotool key --clearmodifiers space
+    wait_for_exit "$1" 15 || status=$?
+    check "a key ends the saver with status 0 (was $status)" [ "$status" = 0 ]
+    check "its window is gone" wait_until_gone MirenzaForm1 10
+    check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
+}
