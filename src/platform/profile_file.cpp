@@ -251,6 +251,24 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
     return parseLeadingInteger(content.substr(found.valueBegin, found.valueEnd - found.valueBegin));
 }
 
+std::string getPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path) {
+    const LoadedFile file = loadFile(path);
+    if (file.status != LoadedFile::Status::Loaded) {
+        return std::string(defaultValue);
+    }
+    const std::string_view content = file.content;
+    const SettingLocation found = locateSetting(content, spellingsOf(section), spellingsOf(key));
+    if (!found.keyFound) {
+        return std::string(defaultValue);
+    }
+    std::string_view value = content.substr(found.valueBegin, found.valueEnd - found.valueBegin);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+        value.remove_suffix(1);
+    }
+    return std::string(value);
+}
+
 ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view value, const std::string& path) {
     // A line break would split the entry and change the layout of the rest of the file.

@@ -20,6 +20,11 @@ namespace mirenza {
 std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::string& path);
 
+// The value of `key` in `section` with blanks around it taken off, as its bytes stand in the
+// file; defaultValue when the file cannot be read or the section or key is missing.
+std::string getPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path);
+
 struct ProfileWriteResult {
     bool ok;
     // A short description of the cause in Japanese, ending in the system's own words for an

@@ -31,8 +31,9 @@ QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
 
 QtModeEntries::~QtModeEntries() = default;
 
-void QtModeEntries::startFullScreen(std::int32_t appearRate,
+void QtModeEntries::startFullScreen(const RunSettings& settings,
                                     std::optional<std::uint32_t> hostWindow) {
+    const std::int32_t appearRate = settings.appearRate;
     if (!hostWindow) {
         saverWindow_ = std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, appearRate);
         saverWindow_->showOverScreen();
@@ -57,10 +58,10 @@ void QtModeEntries::startFullScreen(std::int32_t appearRate,
     saverWindow_->showInHost(*hostWindow, width, height);
 }
 
-void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) {
+void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
     settingsDialog_ = std::make_unique<SettingsDialog>();
-    settingsDialog_->load(appearRate, settingsFile, runtime_);
+    settingsDialog_->load(settings.appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
     QObject::connect(settingsDialog_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
@@ -68,7 +69,7 @@ void QtModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& set
     settingsDialog_->activateWindow();
 }
 
-void QtModeEntries::startPreview(std::int32_t hostWindowHandle) {
+void QtModeEntries::startPreview(const RunSettings&, std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends. So does a root window: it
     // is the screen, no program's window to show a preview in, and it never goes away.
     if (windows_.isRootWindow(hostWindowHandle)) {

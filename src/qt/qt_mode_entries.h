@@ -20,9 +20,10 @@ public:
     QtModeEntries(QtRuntime& runtime, const X11Windows& windows);
     ~QtModeEntries() override;
 
-    void startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t> hostWindow) override;
-    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override;
-    void startPreview(std::int32_t hostWindowHandle) override;
+    void startFullScreen(const RunSettings& settings,
+                         std::optional<std::uint32_t> hostWindow) override;
+    void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;
+    void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
     bool hasOpenWindow() const;
     void closeAll();

@@ -14,10 +14,15 @@ namespace mirenza {
 inline constexpr std::string_view kSettingsFileName = "Mirenza.ini";
 inline constexpr std::string_view kSettingsSection = "Velloran Saver";
 inline constexpr std::string_view kAppearRateKey = "Pomuru出現率";
+// A language code ("ja", "en", "de") that overrides the system's language.
+inline constexpr std::string_view kLanguageKey = "Language";
 
 // The stored appearance rate; kDefaultAppearRate when the file, its section or its key is
 // missing or the file cannot be read.
 std::int32_t readAppearRate(const std::string& path);
+
+// The stored language code; empty when the file, its section or its key is missing.
+std::string readLanguageSetting(const std::string& path);
 
 // Stores the rate's text as the file's value, making the folder of a per-user file first.
 ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target);

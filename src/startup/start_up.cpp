@@ -1,6 +1,7 @@
 #include "startup/start_up.h"
 
 #include "display/saver_display.h"
+#include "platform/user_language.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_file.h"
 #include "startup/command_line.h"
@@ -34,17 +35,19 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
 
     const SettingsLocation settings =
         settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
-    const std::int32_t appearRate = readAppearRate(settings.readPath);
+    const RunSettings run{
+        readAppearRate(settings.readPath),
+        chooseLanguage(readLanguageSetting(settings.readPath), userLanguage(program))};
 
     switch (mode) {
         case Mode::Preview:
-            modes.startPreview(hostWindowHandle(commandLine));
+            modes.startPreview(run, hostWindowHandle(commandLine));
             break;
         case Mode::FullScreen:
-            modes.startFullScreen(appearRate, saverHost);
+            modes.startFullScreen(run, saverHost);
             break;
         case Mode::Settings:
-            modes.startSettings(appearRate, settings.save);
+            modes.startSettings(run, settings.save);
             break;
         case Mode::None:
             break;

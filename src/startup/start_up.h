@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/runtime_services.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
+
+// What a mode needs of the settings: the appearance rate and the language to speak.
+struct RunSettings {
+    std::int32_t appearRate = 0;
+    std::string language;
+};
 
 // The three ways the program can go on once start-up has chosen a mode. Each opens its
 // window and returns; the process lives on while one of the program's windows is open.
@@ -14,14 +21,14 @@ class ModeEntries {
 public:
     virtual ~ModeEntries() = default;
     // Into a window of its own over the primary screen, or into the host window at its size.
-    virtual void startFullScreen(std::int32_t appearRate,
+    virtual void startFullScreen(const RunSettings& settings,
                                  std::optional<std::uint32_t> hostWindow) = 0;
-    virtual void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) = 0;
-    virtual void startPreview(std::int32_t hostWindowHandle) = 0;
+    virtual void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) = 0;
+    virtual void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) = 0;
 };
 
-// Refuses to run beside a running instance, reads the appearance rate, reads the mode and the
-// window handle from the command line and hands over to one mode.
+// Refuses to run beside a running instance, reads the settings, works out the language, reads the
+// mode and the window handle from the command line and hands over to one mode.
 void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,
              ModeEntries& modes);
 

@@ -22,20 +22,20 @@ Win32ModeEntries::~Win32ModeEntries() = default;
 
 // A screen locker's window (XSCREENSAVER_WINDOW, "-window-id") is an X11 notion: on Windows the
 // saver always covers the screens itself.
-void Win32ModeEntries::startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t>) {
-    saverWindow_ = std::make_unique<SaverWindow>(runtime_, appearRate);
+void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
+    saverWindow_ = std::make_unique<SaverWindow>(runtime_, settings.appearRate);
     saverWindow_->show();
 }
 
-void Win32ModeEntries::startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) {
+void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     // "/c:HWND": the settings of Windows' control panel own the dialog.
     const std::optional<HWND> owner = windowOfHandle(hostWindowHandle(runtime_.commandLineText()));
-    settingsDialog_ = std::make_unique<SettingsDialog>(runtime_, appearRate, settingsFile,
+    settingsDialog_ = std::make_unique<SettingsDialog>(runtime_, settings.appearRate, settingsFile,
                                                        owner.value_or(nullptr));
     settingsDialog_->show();
 }
 
-void Win32ModeEntries::startPreview(std::int32_t hostWindowHandle) {
+void Win32ModeEntries::startPreview(const RunSettings&, std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends.
     const std::optional<HWND> host = windowOfHandle(hostWindowHandle);
     if (!host) {

@@ -23,9 +23,10 @@ public:
     Win32ModeEntries(const Win32ModeEntries&) = delete;
     Win32ModeEntries& operator=(const Win32ModeEntries&) = delete;
 
-    void startFullScreen(std::int32_t appearRate, std::optional<std::uint32_t> hostWindow) override;
-    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override;
-    void startPreview(std::int32_t hostWindowHandle) override;
+    void startFullScreen(const RunSettings& settings,
+                         std::optional<std::uint32_t> hostWindow) override;
+    void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;
+    void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
     bool hasOpenWindow() const;
     // Destroys the open windows, before the process ends.

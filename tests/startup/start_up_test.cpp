@@ -57,19 +57,24 @@ public:
 
 class RecordingModes : public ModeEntries {
 public:
-    void startFullScreen(std::int32_t appearRate,
+    void startFullScreen(const RunSettings& settings,
                          std::optional<std::uint32_t> hostWindow) override {
-        calls.push_back("full-screen " + std::to_string(appearRate) +
+        languages.push_back(settings.language);
+        calls.push_back("full-screen " + std::to_string(settings.appearRate) +
                         (hostWindow ? " in " + std::to_string(*hostWindow) : ""));
     }
-    void startSettings(std::int32_t appearRate, const SaveTarget& settingsFile) override {
-        calls.push_back("settings " + std::to_string(appearRate) + " " + settingsFile.path +
+    void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override {
+        languages.push_back(settings.language);
+        calls.push_back("settings " + std::to_string(settings.appearRate) + " " +
+                        settingsFile.path +
                         (settingsFile.createsFolder ? " creating its folder" : ""));
     }
-    void startPreview(std::int32_t handle) override {
+    void startPreview(const RunSettings& settings, std::int32_t handle) override {
+        languages.push_back(settings.language);
         calls.push_back("preview " + std::to_string(handle));
     }
     std::vector<std::string> calls;
+    std::vector<std::string> languages;
 };
 
 class StartUpTest : public ::testing::Test {
@@ -196,6 +201,40 @@ TEST_F(StartUpTest, TheFullScreenModeGoesIntoTheWindowALockerNames) {
         modes_.calls.clear();
         run(c.commandLine);
         EXPECT_EQ(modes_.calls, std::vector<std::string>{c.call}) << c.commandLine;
+    }
+}
+
+// The settings file's language wins over the locale, whose variables count in the order the C
+// library reads them; every mode gets the same language.
+TEST_F(StartUpTest, EveryModeSpeaksTheLanguageOfTheSettingsOrElseOfTheLocale) {
+    const struct {
+        std::map<std::string, std::string> environment;
+        const char* stored;  // nullptr: no Language key
+        std::string language;
+    } cases[] = {
+        {{{"LANG", "ja_JP.UTF-8"}}, nullptr, "ja"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, nullptr, "de"},
+        {{{"LC_ALL", "fr_FR"}, {"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "ja_JP"}}, nullptr, "fr"},
+        {{{"LANG", "C.UTF-8"}}, nullptr, ""},
+        {{}, nullptr, ""},
+        {{{"LANG", "ja_JP.UTF-8"}}, "en", "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, " ja ", "ja"},
+        {{{"LANG", "de_DE.UTF-8"}}, "", "de"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(settingsFile());
+        if (c.stored) {
+            ASSERT_TRUE(
+                writePrivateProfileString(kSettingsSection, kLanguageKey, c.stored, settingsFile())
+                    .ok);
+        }
+        program_.environment = c.environment;
+        modes_.languages.clear();
+        for (const char* commandLine : {"/s", "/c", "/p 5"}) {
+            run(commandLine);
+        }
+        EXPECT_EQ(modes_.languages, std::vector<std::string>(3, c.language))
+            << (c.stored ? c.stored : "(no key)");
     }
 }
 
