@@ -68,7 +68,7 @@ mkdir -p "$doc" "$stage/DEBIAN"
 {
     cat desktop/debian/copyright
     printf '\nLicense: BSD-3-Clause\n'
-    awk '{ sub(/\r$/, ""); print ($0 == "" ? " ." : " " $0) }' tools/skygen/d3-celestial-LICENSE.txt
+    awk '{ sub(/\r$/, ""); print ($0 == "" ? " ." : " " $0) }' assets/d3-celestial-LICENSE.txt
 } >"$doc/copyright"
 
 maintainer=$(sed -n 's/^Maintainer: //p' desktop/debian/control)

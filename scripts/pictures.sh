@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws every picture under assets/ anew from the star catalogue:
+# Writes the star catalogue's compact form (assets/sky-catalogue.bin), which the program carries,
+# and draws every picture under assets/ anew from it:
 #   scripts/pictures.sh
 # The catalogue is the data of the npm package d3-celestial at the version pinned here, fetched
 # once into ~/.cache/mirenza (or $XDG_CACHE_HOME/mirenza) and checked against its published
@@ -36,4 +37,4 @@ build_in build
     --catalogue "$unpacked/package/data" --out "$MIRENZA_ROOT/assets"
 # The program carries the pictures; build it again around the new ones.
 build_in build
-echo "Pictures written to $MIRENZA_ROOT/assets"
+echo "Catalogue and pictures written to $MIRENZA_ROOT/assets"

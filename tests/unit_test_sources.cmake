@@ -12,6 +12,7 @@ set(mirenza_portable_unit_tests
   platform/user_language_test.cpp
   preview/preview_geometry_test.cpp
   settings/settings_dialog_logic_test.cpp
+  sky/sky_painting_test.cpp
   settings/settings_location_test.cpp
   startup/command_line_test.cpp
   startup/saver_host_test.cpp

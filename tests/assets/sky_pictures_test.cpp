@@ -6,13 +6,18 @@
 #include <map>
 #include <vector>
 
+#include <QPoint>
+#include <QRect>
+
 #include "pixel_channels.h"
 #include "platform/pictures.h"
-#include "skygen/picture_layout.h"
-#include "skygen/sky_projection.h"
+#include "sky/sky_projection.h"
 
 namespace mirenza {
 namespace {
+
+// The preview picture is this region of the constellation sky.
+constexpr QRect kPreviewRegion(622, 168, 500, 375);
 
 int brightness(std::uint32_t pixel) {
     return std::max({red(pixel), green(pixel), blue(pixel)});
@@ -65,8 +70,9 @@ TEST(SkyPictures, StarSkyIsNearBlackWithAGreyMilkyWay) {
 
 // Pixel position of a star in the pictures, from its coordinates.
 QPoint where(double ra, double dec) {
-    const skygen::SkyProjection projection(skygen::kColumnZeroRa);
-    return projection.toImage({ra, dec}).toPoint();
+    const SkyProjection projection(kColumnZeroRa, kDesignHeight);
+    const SkyPixel at = projection.toImage({ra, dec});
+    return QPointF(at.x, at.y).toPoint();
 }
 
 std::uint32_t brightestAround(const Surface& sky, QPoint at) {
@@ -102,8 +108,8 @@ TEST(SkyPictures, ShowRealStarsInTheirColours) {
             EXPECT_GE(blue(pixel), red(pixel));
         }
     }
-    EXPECT_TRUE(skygen::kPreviewRegion.contains(where(88.793, 7.407)));
-    EXPECT_TRUE(skygen::kPreviewRegion.contains(where(78.634, -8.202)));
+    EXPECT_TRUE(kPreviewRegion.contains(where(88.793, 7.407)));
+    EXPECT_TRUE(kPreviewRegion.contains(where(78.634, -8.202)));
 }
 
 TEST(SkyPictures, RegisterPixelForPixel) {
@@ -187,7 +193,7 @@ TEST(PreviewPicture, IsTheRegionAroundOrionReducedByArea) {
     // and average 5 x 5 of them.
     const Surface preview = loadPicture(Picture::Preview);
     const Surface& sky = constellationSky();
-    const QRect region = skygen::kPreviewRegion;
+    const QRect region = kPreviewRegion;
     int worst = 0;
     for (int y = 0; y < preview.height(); ++y) {
         for (int x = 0; x < preview.width(); ++x) {

@@ -1,7 +1,9 @@
 // On screens of 4:3 the sky's full turn is three screen widths, and every frame must stay the
 // picture users have always seen there. The checksums below were taken from the display as it
 // was before the sky was scaled by the screen's height; any change to how a frame is made must
-// leave them as they are.
+// leave them as they are. The frames of the constellation sky, and the runs that hold them,
+// were taken again when its figures came to be drawn by the program's own strokes and its names
+// were moved off the bright stars and the rings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,15 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                         {5, 900, 1700},
                         {{0, 0x06eee1a34570db0e},
                          {1, 0x089aa0527b2d9be9},
-                         {6, 0x731804971440bf1d},
-                         {799, 0xa5139af74ef731bd},
-                         {800, 0xa9a398bb89acc509},
+                         {6, 0x8fb966f8212f99c3},
+                         {799, 0x4f52086864025dc4},
+                         {800, 0xa43a036eca24ca3a},
                          {1600, 0x4734dca60dd60cfd},
                          {1601, 0x8ee78e7ddac8cfaa},
-                         {1750, 0x716500ee311675c4},
-                         {2399, 0x005349f15f550f98},
-                         {2400, 0xe5b0691074cf32ef},
-                         {2401, 0xead6eb0ef0813c1e}},
+                         {1750, 0x3412608864768f52},
+                         {2399, 0x274622a6b77e616c},
+                         {2400, 0xaca77d147705ed63},
+                         {2401, 0xf5a1e2618936bc2c}},
                         std::nullopt},
         FourByThreeCase{"DoubleClickAndAFullTurn640x480",
                         640,
@@ -122,20 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                          {1280, 0x842f34a092b85eca},
                          {1920, 0x79ec737ec318d2c6},
                          {1921, 0xe1006b92cec7bf2d}},
-                        0xe7687451bbe89b14},
+                        0x85d0f1511f56efdc},
         FourByThreeCase{"EveryFrameOfATurn320x240",
                         320,
                         240,
                         80,
                         11,
                         {100, 500, 700},
-                        {{100, 0x7917ccfaae965ca2},
-                         {320, 0x884721c5524a9a23},
+                        {{100, 0xebbb257b84ba81df},
+                         {320, 0x3f56810b85f8dc55},
                          {640, 0xddb154945ebd3f15},
-                         {959, 0x42596e8107e56096},
-                         {960, 0x36d424ff5be49f45},
-                         {965, 0xc874314117241f76}},
-                        0x722937cdc27cfff1}),
+                         {959, 0xcc4d533d9a79a025},
+                         {960, 0x57e07b3d4572e300},
+                         {965, 0x0599ad414ba7ff01}},
+                        0x1c70af910bc01d3a}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,7 +17,7 @@ need_packages test
 bash "$ROOT/scripts/package.sh"
 DEB=$(echo "$ROOT"/build-deb/mirenza_*.deb)
 VERSION=$(dpkg-deb -f "$DEB" Version)
-LICENCE_TEXT=$ROOT/tools/skygen/d3-celestial-LICENSE.txt
+LICENCE_TEXT=$ROOT/assets/d3-celestial-LICENSE.txt
 
 export MIRENZA=/usr/bin/mirenza
 source "$ROOT/tests/e2e/lib.sh"

@@ -8,9 +8,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "skygen/star_colour.h"
+
 namespace mirenza::skygen {
 
 namespace {
+
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+// The languages besides English that the catalogue names things in, by its own codes.
+const QStringList kLanguages = {"ar", "cz", "de", "ee", "el", "es", "fa", "fi", "fr", "he",
+                                "hi", "it", "ja", "ko", "la", "ru", "sw", "tr", "zh"};
 
 QJsonDocument readJson(const QString& folder, const QString& name) {
     const QString path = folder + QLatin1Char('/') + name;
@@ -54,19 +62,57 @@ double number(const QJsonValue& value) {
     return value.isString() ? value.toString().toDouble() : value.toDouble();
 }
 
-// Japanese words for the kinds of object that have no common Japanese name.
-QString kindWord(const QString& type) {
-    static const QHash<QString, QString> words = {
-        {"gc", "球状星団"},    {"oc", "散開星団"},  {"s", "渦巻銀河"},  {"s0", "レンズ状銀河"},
-        {"e", "楕円銀河"},     {"i", "不規則銀河"}, {"g", "銀河"},      {"pn", "惑星状星雲"},
-        {"sfr", "散光星雲"},   {"en", "散光星雲"},  {"bn", "散光星雲"}, {"rn", "反射星雲"},
-        {"snr", "超新星残骸"}, {"pos", "星群"},
+// Some names are wrapped in left-to-right marks, which only get in the way of the text engine.
+std::string cleanName(const QString& name) {
+    QString text = name;
+    while (text.startsWith(QChar(0x200E)) || text.startsWith(QChar(0x200F))) {
+        text.remove(0, 1);
+    }
+    while (text.endsWith(QChar(0x200E)) || text.endsWith(QChar(0x200F))) {
+        text.chop(1);
+    }
+    return text.trimmed().toStdString();
+}
+
+// The English name first, then every other language the object has a name in.
+Names namesOf(const QString& english, const QJsonObject& properties, const QString& suffix = {}) {
+    Names names;
+    if (!english.isEmpty()) {
+        names.emplace_back("en", cleanName(english + suffix));
+    }
+    for (const QString& language : kLanguages) {
+        const QString name = properties.value(language).toString();
+        if (!name.isEmpty()) {
+            names.emplace_back(language.toStdString(), cleanName(name + suffix));
+        }
+    }
+    return names;
+}
+
+// Words for the kinds of object that have no common name.
+QString kindWord(const QString& type, bool japanese) {
+    static const QHash<QString, std::pair<QString, QString>> words = {
+        {"gc", {"球状星団", "Globular cluster"}},
+        {"oc", {"散開星団", "Open cluster"}},
+        {"s", {"渦巻銀河", "Spiral galaxy"}},
+        {"s0", {"レンズ状銀河", "Lenticular galaxy"}},
+        {"e", {"楕円銀河", "Elliptical galaxy"}},
+        {"i", {"不規則銀河", "Irregular galaxy"}},
+        {"g", {"銀河", "Galaxy"}},
+        {"pn", {"惑星状星雲", "Planetary nebula"}},
+        {"sfr", {"散光星雲", "Diffuse nebula"}},
+        {"en", {"散光星雲", "Emission nebula"}},
+        {"bn", {"散光星雲", "Diffuse nebula"}},
+        {"rn", {"反射星雲", "Reflection nebula"}},
+        {"snr", {"超新星残骸", "Supernova remnant"}},
+        {"pos", {"星群", "Asterism"}},
     };
-    return words.value(type, QStringLiteral("星雲"));
+    const auto word = words.value(type, {QStringLiteral("星雲"), QStringLiteral("Nebula")});
+    return japanese ? word.first : word.second;
 }
 
 // Where the catalogue has no Japanese name but one is in everyday use.
-QString commonName(const QString& messier) {
+QString commonJapaneseName(const QString& messier) {
     static const QHash<QString, QString> names = {
         {"M40", "二重星"},
         {"M45", "すばる"},
@@ -74,22 +120,28 @@ QString commonName(const QString& messier) {
     return names.value(messier);
 }
 
+template <typename T>
+void sortByMagnitude(std::vector<T>& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const T& a, const T& b) { return a.magnitude < b.magnitude; });
+}
+
 }  // namespace
 
-Catalogue loadCatalogue(const QString& dataFolder) {
-    Catalogue catalogue;
+SkyCatalogue loadCatalogue(const QString& dataFolder) {
+    SkyCatalogue catalogue;
 
-    QHash<int, Star> starsByNumber;
+    QHash<int, CatalogueStar> starsByNumber;
     for (const QJsonValue& feature : features(readJson(dataFolder, "stars.6.json"))) {
         const QJsonObject object = feature.toObject();
         const QJsonObject properties = object.value("properties").toObject();
-        Star star{toPoint(object.value("geometry").toObject().value("coordinates")),
-                  number(properties.value("mag")), number(properties.value("bv"))};
+        const CatalogueStar star{toPoint(object.value("geometry").toObject().value("coordinates")),
+                                 number(properties.value("mag")),
+                                 starColour(number(properties.value("bv")))};
         catalogue.stars.push_back(star);
         starsByNumber.insert(object.value("id").toInt(), star);
     }
-    std::stable_sort(catalogue.stars.begin(), catalogue.stars.end(),
-                     [](const Star& a, const Star& b) { return a.magnitude < b.magnitude; });
+    sortByMagnitude(catalogue.stars);
 
     for (const QJsonValue& feature : features(readJson(dataFolder, "constellations.lines.json"))) {
         const QJsonValue lines =
@@ -104,41 +156,55 @@ Catalogue loadCatalogue(const QString& dataFolder) {
         const QJsonObject properties = object.value("properties").toObject();
         catalogue.constellationNames.push_back(
             {toPoint(object.value("geometry").toObject().value("coordinates")),
-             properties.value("ja").toString(), number(properties.value("rank"))});
+             number(properties.value("rank")),
+             namesOf(properties.value("name").toString(), properties)});
     }
 
     const QJsonObject starNames = readJson(dataFolder, "starnames.json").object();
     for (auto entry = starNames.begin(); entry != starNames.end(); ++entry) {
-        const QString name = entry.value().toObject().value("ja").toString();
+        const QJsonObject properties = entry.value().toObject();
         const auto star = starsByNumber.constFind(entry.key().toInt());
-        if (!name.isEmpty() && star != starsByNumber.constEnd()) {
-            catalogue.starNames.push_back({star->at, name, star->magnitude});
+        Names names = namesOf(properties.value("name").toString(), properties);
+        if (!names.empty() && star != starsByNumber.constEnd()) {
+            catalogue.starNames.push_back({star->at, star->magnitude, std::move(names)});
         }
     }
-    std::stable_sort(catalogue.starNames.begin(), catalogue.starNames.end(),
-                     [](const SkyName& a, const SkyName& b) { return a.magnitude < b.magnitude; });
+    sortByMagnitude(catalogue.starNames);
 
     const QJsonObject deepSkyNames = readJson(dataFolder, "dsonames.json").object();
     for (const QJsonValue& feature : features(readJson(dataFolder, "messier.json"))) {
         const QJsonObject object = feature.toObject();
         const QJsonObject properties = object.value("properties").toObject();
         const QString messier = object.value("id").toString();
+        const QString type = properties.value("type").toString();
         // "NGC 5194/5" names a pair; the first number is the one the names list.
         const QString designation = properties.value("desig").toString().section('/', 0, 0);
-        QString name = commonName(messier);
-        if (name.isEmpty() && !designation.isEmpty()) {
-            name = deepSkyNames.value(designation).toObject().value("ja").toString();
+        const QJsonObject named = deepSkyNames.value(designation).toObject();
+        const QString suffix = QStringLiteral(" (") + messier + QLatin1Char(')');
+
+        QString english = named.value("name").toString();
+        if (english.isEmpty()) {
+            english = properties.value("alt").toString();
         }
-        if (name.isEmpty()) {
-            name = kindWord(properties.value("type").toString());
+        if (english.isEmpty()) {
+            english = kindWord(type, false);
         }
+        Names names = namesOf(english, named, suffix);
+        // Every object has a Japanese name: the common one, the catalogue's, or its kind.
+        QString japanese = commonJapaneseName(messier);
+        if (japanese.isEmpty()) {
+            japanese = named.value("ja").toString();
+        }
+        if (japanese.isEmpty()) {
+            japanese = kindWord(type, true);
+        }
+        std::erase_if(names, [](const auto& name) { return name.first == "ja"; });
+        names.emplace_back("ja", cleanName(japanese + suffix));
         catalogue.deepSkyNames.push_back(
             {toPoint(object.value("geometry").toObject().value("coordinates")),
-             name + QStringLiteral(" (") + messier + QLatin1Char(')'),
-             number(properties.value("mag"))});
+             number(properties.value("mag")), std::move(names)});
     }
-    std::stable_sort(catalogue.deepSkyNames.begin(), catalogue.deepSkyNames.end(),
-                     [](const SkyName& a, const SkyName& b) { return a.magnitude < b.magnitude; });
+    sortByMagnitude(catalogue.deepSkyNames);
 
     // The faintest outline holds the whole band; the brighter levels lie inside it.
     for (const QJsonValue& feature : features(readJson(dataFolder, "mw.json"))) {

@@ -1,4 +1,5 @@
-// Draws every picture of the program into one folder:
+// Writes the star catalogue in the form the program carries, and draws every picture of the
+// program from it, into one folder:
 //   mirenza-skygen --catalogue <d3-celestial data folder> --out <folder>
 // The same catalogue on the same machine gives the same bytes.
 #include <QFile>
@@ -8,16 +9,18 @@
 #include <exception>
 #include <stdexcept>
 
-#include "skygen/area_reduction.h"
+#include "qt/qt_text_renderer.h"
+#include "qt/surface_image.h"
+#include "sky/catalogue_codec.h"
+#include "sky/preview_picture.h"
+#include "sky/sky_painter.h"
 #include "skygen/catalogue.h"
-#include "skygen/picture_layout.h"
 #include "skygen/program_icon.h"
 #include "skygen/saucer_sheet.h"
-#include "skygen/sky_painter.h"
 
 namespace {
 
-using namespace mirenza::skygen;
+using namespace mirenza;
 
 void writeImage(const QImage& image, const QString& path) {
     if (!image.save(path, "PNG")) {
@@ -41,6 +44,18 @@ QString option(const QStringList& arguments, const QString& name) {
     return arguments.at(at + 1);
 }
 
+// The pictures are the Japanese sky at the height it was first drawn at.
+void writeSkies(const SkyCatalogue& catalogue, const QString& out) {
+    const QtTextRenderer text;
+    const SkyPainter painter(catalogue, kDesignHeight, "ja", text);
+    for (const bool constellations : {false, true}) {
+        Surface sky(painter.turnWidth(), painter.height());
+        painter.draw(sky, 0, constellations);
+        writeImage(imageOf(sky), out + (constellations ? "constellation-sky.png" : "star-sky.png"));
+    }
+    writeImage(imageOf(drawPreviewPicture(catalogue, text, "ja", 200, 150)), out + "preview.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,15 +68,15 @@ int main(int argc, char** argv) {
         const QString catalogueFolder = option(arguments, "--catalogue");
         const QString out = option(arguments, "--out") + QLatin1Char('/');
 
-        const SkyPictures skies =
-            drawSkies(loadCatalogue(catalogueFolder), SkyProjection(kColumnZeroRa));
-        writeImage(skies.starSky, out + "star-sky.png");
-        writeImage(skies.constellationSky, out + "constellation-sky.png");
-        writeImage(reduceByArea(skies.constellationSky.copy(kPreviewRegion), kPreviewSize.width(),
-                                kPreviewSize.height()),
-                   out + "preview.png");
-        writeImage(drawSaucerSheet(), out + "saucer-sheet.png");
-        writeBytes(drawProgramIcon(), out + "mirenza.ico");
+        const std::vector<std::uint8_t> compact =
+            encodeCatalogue(skygen::loadCatalogue(catalogueFolder));
+        writeBytes(QByteArray(reinterpret_cast<const char*>(compact.data()),
+                              static_cast<qsizetype>(compact.size())),
+                   out + "sky-catalogue.bin");
+        // The pictures come from the compact form, as the program's own sky does.
+        writeSkies(decodeCatalogue(compact), out);
+        writeImage(skygen::drawSaucerSheet(), out + "saucer-sheet.png");
+        writeBytes(skygen::drawProgramIcon(), out + "mirenza.ico");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirenza-skygen: %s\n", error.what());
         return 1;

@@ -1,10 +1,12 @@
-#include "skygen/area_reduction.h"
+#include "platform/area_reduction.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace mirenza::skygen {
+#include "platform/run_time_error.h"
+
+namespace mirenza {
 
 namespace {
 
@@ -32,33 +34,39 @@ std::vector<Span> spansFor(int sourceLength, int targetLength) {
 
 }  // namespace
 
-QImage reduceByArea(const QImage& source, int width, int height) {
-    const QImage input = source.convertToFormat(QImage::Format_RGB32);
-    const std::vector<Span> columns = spansFor(input.width(), width);
-    const std::vector<Span> rows = spansFor(input.height(), height);
-    QImage target(width, height, QImage::Format_RGB32);
+Surface reduceByArea(const Surface& source, const Rect& from, std::int32_t width,
+                     std::int32_t height) {
+    if (width <= 0 || height <= 0 || from.width < width || from.height < height || from.left < 0 ||
+        from.top < 0 || from.left + from.width > source.width() ||
+        from.top + from.height > source.height()) {
+        throw RunTimeError("縮小の範囲が不正です (reduction out of range)");
+    }
+    const std::vector<Span> columns = spansFor(from.width, width);
+    const std::vector<Span> rows = spansFor(from.height, height);
+    Surface target(width, height);
     for (int y = 0; y < height; ++y) {
         const Span& row = rows[static_cast<std::size_t>(y)];
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::uint32_t* const out = target.row(y);
         for (int x = 0; x < width; ++x) {
             const Span& column = columns[static_cast<std::size_t>(x)];
             double red = 0, green = 0, blue = 0;
             for (std::size_t j = 0; j < row.weights.size(); ++j) {
-                const auto* in = reinterpret_cast<const QRgb*>(
-                    input.constScanLine(row.first + static_cast<int>(j)));
+                const std::uint32_t* const in =
+                    source.row(from.top + row.first + static_cast<int>(j)) + from.left;
                 for (std::size_t i = 0; i < column.weights.size(); ++i) {
                     const double weight = row.weights[j] * column.weights[i];
-                    const QRgb pixel = in[column.first + static_cast<int>(i)];
-                    red += weight * qRed(pixel);
-                    green += weight * qGreen(pixel);
-                    blue += weight * qBlue(pixel);
+                    const std::uint32_t pixel = in[column.first + static_cast<int>(i)];
+                    red += weight * ((pixel >> 16) & 0xFF);
+                    green += weight * ((pixel >> 8) & 0xFF);
+                    blue += weight * (pixel & 0xFF);
                 }
             }
-            out[x] = qRgb(static_cast<int>(std::lround(red)), static_cast<int>(std::lround(green)),
-                          static_cast<int>(std::lround(blue)));
+            out[x] = static_cast<std::uint32_t>(std::lround(red)) << 16 |
+                     static_cast<std::uint32_t>(std::lround(green)) << 8 |
+                     static_cast<std::uint32_t>(std::lround(blue));
         }
     }
     return target;
 }
 
-}  // namespace mirenza::skygen
+}  // namespace mirenza

@@ -1,0 +1,36 @@
+#include "sky/sky_catalogue.h"
+
+namespace mirenza {
+
+std::string_view catalogueLanguage(std::string_view language) {
+    // The catalogue follows older or national codes for a few languages.
+    static constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+        {"cs", "cz"},  // Czech
+        {"et", "ee"},  // Estonian
+        {"iw", "he"},  // Hebrew, as older systems name it
+    };
+    for (const auto& [iso, catalogue] : kAliases) {
+        if (language == iso) {
+            return catalogue;
+        }
+    }
+    return language;
+}
+
+std::string_view NamedPoint::nameIn(std::string_view language) const {
+    const std::string_view wanted = catalogueLanguage(language);
+    std::string_view english;
+    for (const auto& [code, text] : names) {
+        if (code == wanted) {
+            return text;
+        }
+        if (code == "en") {
+            english = text;
+        }
+    }
+    // The Japanese sky is the one the saver was made with: it names only what has a Japanese
+    // name.
+    return wanted == "ja" ? std::string_view() : english;
+}
+
+}  // namespace mirenza

@@ -1,0 +1,117 @@
+#include "sky/sky_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/run_time_error.h"
+#include "sky/overlay_raster.h"
+
+namespace mirenza {
+
+namespace {
+
+// Columns drawn at a time, which bounds the light and coverage kept for them.
+constexpr std::int32_t kChunkColumns = 64;
+
+constexpr float kBackground[3] = {2, 4, 3};
+constexpr float kMilkyWay = 60;
+
+std::uint32_t toLevel(float value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
+
+std::uint32_t skyPixel(float coverage, const Light& light) {
+    const float cover = std::min(coverage, 1.0f);
+    auto ground = [cover](float background) {
+        return background + (kMilkyWay - background) * cover;
+    };
+    // Star light screens the ground, so a star keeps its tint on the Milky Way too.
+    auto lit = [](float groundLevel, float starLight) {
+        return toLevel(groundLevel + (255 - groundLevel) * std::min(starLight, 1.0f));
+    };
+    return lit(ground(kBackground[0]), light.red) << 16 |
+           lit(ground(kBackground[1]), light.green) << 8 | lit(ground(kBackground[2]), light.blue);
+}
+
+}  // namespace
+
+SkyPainter::SkyPainter(const SkyCatalogue& catalogue, std::int32_t height, std::string language,
+                       const TextRenderer& text)
+    : catalogue_(catalogue),
+      projection_(kColumnZeroRa, height),
+      milkyWay_(catalogue.milkyWayOutline),
+      language_(std::move(language)),
+      text_(text) {}
+
+const SkyOverlay& SkyPainter::overlay() const {
+    if (!overlay_) {
+        overlay_ = layOutOverlay(catalogue_, projection_, text_, language_);
+    }
+    return *overlay_;
+}
+
+void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellations) const {
+    const std::int32_t width = turnWidth();
+    if (target.height() != height() || target.width() > width || firstColumn < 0 ||
+        firstColumn >= width) {
+        throw RunTimeError("空を描く範囲が不正です (sky columns out of range)");
+    }
+    for (std::int32_t done = 0; done < target.width();) {
+        const std::int32_t column = (firstColumn + done) % width;
+        const std::int32_t count = std::min({kChunkColumns, target.width() - done, width - column});
+        Surface part = Surface::borrow(target.row(0) + done, count, height(), target.stride());
+        drawChunk(part, {column, count}, constellations);
+        done += count;
+    }
+}
+
+void SkyPainter::drawChunk(Surface& target, ColumnRange columns, bool constellations) const {
+    const std::size_t cells = static_cast<std::size_t>(columns.count) * height();
+    light_.assign(cells, Light{});
+    coverage_.assign(cells, 0.0f);
+    milkyWay_.addCoverage(coverage_, columns, projection_);
+    addStarLight(light_, columns, catalogue_.stars, projection_);
+    for (std::int32_t y = 0; y < height(); ++y) {
+        std::uint32_t* const row = target.row(y);
+        const std::size_t at = static_cast<std::size_t>(y) * columns.count;
+        for (std::int32_t x = 0; x < columns.count; ++x) {
+            row[x] = skyPixel(coverage_[at + x], light_[at + x]);
+        }
+    }
+    if (constellations) {
+        drawOverlay(target, columns);
+    }
+}
+
+void SkyPainter::drawOverlay(Surface& target, ColumnRange columns) const {
+    const SkyOverlay& layout = overlay();
+    const double width = turnWidth();
+    // Everything is drawn where it lies and one turn to either side, in pixels of the target.
+    const double shifts[] = {-width - columns.first, -static_cast<double>(columns.first),
+                             width - columns.first};
+    for (const double shift : shifts) {
+        for (const SkySegment& line : layout.figureLines) {
+            blendSegment(target, {line.from.x + shift, line.from.y}, {line.to.x + shift, line.to.y},
+                         layout.lineWidth, kFigureColour);
+        }
+        for (const SkyRing& ring : layout.rings) {
+            blendRing(target, {ring.centre.x + shift, ring.centre.y}, ring.radius, layout.lineWidth,
+                      kDeepSkyColour);
+        }
+    }
+    const TextStyle style{layout.textSize, language_};
+    // A glyph may reach a little past the box its name keeps free.
+    const double reach = layout.textSize;
+    for (const double shift : shifts) {
+        for (const PlacedName& name : layout.names) {
+            const double left = name.box.left + shift;
+            if (left - reach < columns.count && left + name.box.width + reach > 0) {
+                text_.draw(target, {name.baseline.x + shift, name.baseline.y}, name.text, style,
+                           name.colour);
+            }
+        }
+    }
+}
+
+}  // namespace mirenza
