@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "headless/headless_runtime.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/program_sky.h"
 
 namespace {
 
@@ -56,7 +59,8 @@ std::string sizeName(const ScreenSize& size) {
 // highest rate, showing its first frame.
 struct ShownDisplay {
     explicit ShownDisplay(ScreenSize size)
-        : runtime(size.width, size.height), display(runtime.services(random, pictures), 80) {
+        : runtime(size.width, size.height),
+          display(runtime.services(random, pictures, sky.source()), 80) {
         display.load();
         display.prepareBackdrop();
     }
@@ -64,6 +68,7 @@ struct ShownDisplay {
     HeadlessRuntime runtime;
     RandomSource random;
     const BuiltInPictures pictures;
+    const ProgramSky sky{"ja"};
     SaverDisplay display;
 };
 
@@ -103,8 +108,8 @@ void frameMemcpy(benchmark::State& state, ScreenSize size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// Setting the display up: the screen size, the decoding of the saucer and the star sky, its
-// scaling and the first frame.
+// Setting the display up: the screen size, the decoding of the saucer, the star sky drawn for
+// the screen (scaled when the screen is lower than the sky was first drawn) and the first frame.
 void loadAndPrepare(benchmark::State& state, ScreenSize size) {
     const BuiltInPictures pictures;
     for (auto _ : state) {
@@ -113,14 +118,15 @@ void loadAndPrepare(benchmark::State& state, ScreenSize size) {
         RandomSource random;
         state.ResumeTiming();
 
-        SaverDisplay display(runtime.services(random, pictures), 80);
+        const ProgramSky sky("ja");
+        SaverDisplay display(runtime.services(random, pictures, sky.source()), 80);
         display.load();
         display.prepareBackdrop();
         benchmark::DoNotOptimize(display.frame().data());
     }
 }
 
-// The tick after a click: the other sky decoded and scaled, then the frame.
+// The tick after a click: the other sky drawn for what shows, then the frame.
 void tickAfterClick(benchmark::State& state, ScreenSize size) {
     ShownDisplay shown(size);
     SaverDisplay& display = shown.display;
@@ -151,3 +157,16 @@ const bool kRegistered = [] {
 
 }  // namespace
 }  // namespace mirenza
+
+// Qt sets the constellation sky's names, without a screen.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,7 @@
 
 #include "display/init_saucer.h"
 #include "display/saucer_behaviour.h"
-#include "display/scaled_sky.h"
+#include "display/sky_view.h"
 #include "platform/checked_math.h"
 
 namespace mirenza {

@@ -27,6 +27,7 @@ void SaverDisplay::load() {
 }
 
 void SaverDisplay::prepareBackdrop() {
+    sky_ = makeSkyView(services_.sky, width(), height());
     composeFrame({0, 0, 0, 0}, 0);
 }
 
@@ -47,7 +48,7 @@ void SaverDisplay::keyDown() {
 
 void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
     Surface& frame = services_.presenter.beginFrame();
-    showingSky().drawView(frame, backdrop().scrollOffset);
+    sky_->drawView(frame, backdrop().scrollOffset, backdrop().showConstellations);
     // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.
     const std::int32_t cellLeft = checkedMul(spriteFrame, kCellSize);
     stretchBlt(frame, saucer, saucerSheet_, {cellLeft, kCellSize, kCellSize, kCellSize},
@@ -60,19 +61,6 @@ void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
 
 std::size_t SaverDisplay::bytesHeld() const {
     return saucerSheet_.ownedBytes() + (sky_ ? sky_->bytesHeld() : 0);
-}
-
-const ScaledSky& SaverDisplay::showingSky() {
-    const bool constellations = backdrop().showConstellations;
-    if (!sky_ || skyHasConstellations_ != constellations) {
-        // The old sky goes first, so that the two are never held at once.
-        sky_.reset();
-        sky_.emplace(
-            services_.pictures.load(constellations ? Picture::ConstellationSky : Picture::StarSky),
-            height());
-        skyHasConstellations_ = constellations;
-    }
-    return *sky_;
 }
 
 }  // namespace mirenza

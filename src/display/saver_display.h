@@ -2,19 +2,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include "display/backdrop_state.h"
 #include "display/display_services.h"
 #include "display/display_state.h"
 #include "display/saucer_state.h"
-#include "display/scaled_sky.h"
+#include "display/sky_view.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "platform/surface.h"
+#include "sky/sky_source.h"
 
 namespace mirenza {
 
@@ -28,19 +29,20 @@ struct SaverServices {
     RandomGenerator& random;
     TickTimer& timer;
     FramePresenter& presenter;
-    // Two 3072 x 768 sky panoramas (the plain star sky and the same sky with constellation
-    // figures) and the saucer's sprite sheet, four 120 x 120 frames above their four masks.
+    // The saucer's sprite sheet, four 120 x 120 frames above their four masks.
     const PictureSource& pictures;
+    // The plain star sky and the same sky with constellation figures and names.
+    const SkySource& sky;
 };
 
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
 // saucer cat, the click that swaps the sky and the key that ends the saver.
 //
-// The sky keeps its proportions: scaled by the screen's height, a full turn is four screen
-// heights wide. Each frame is written once, straight into the memory the window puts on the
-// screen: the view of the sky that shows, then the saucer's two small stretches, with no
-// allocation. Only the sky that shows is kept, scaled; a click has the next frame decode and
-// scale the other one in its place, a rare cost that halves what the display holds.
+// The sky keeps its proportions: a full turn is four screen heights wide. Each frame is written
+// once, straight into the memory the window puts on the screen: the view of the sky that shows,
+// then the saucer's two small stretches. Only the sky that shows is kept (see SkyView); a click
+// has the next frame draw the other one in its place, a rare cost that halves what the display
+// holds.
 class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, std::int32_t appearRate);
@@ -48,7 +50,7 @@ public:
     // Works out the screen size, starts the timer, hides the cursor, decodes the saucer and sets
     // it up. Runs before the window is shown.
     void load();
-    // Scales the star sky and puts the first frame, its start without the saucer, on the
+    // Draws the star sky and puts the first frame, its start without the saucer, on the
     // screen. Runs once the window is shown and has the keyboard focus.
     void prepareBackdrop();
 
@@ -76,16 +78,12 @@ public:
     std::size_t bytesHeld() const;
 
 private:
-    // The sky the state asks for, scaled; made anew when a click has swapped the skies.
-    const ScaledSky& showingSky();
-
     SaverServices services_;
     std::int32_t appearRate_;
     DisplayState state_;
 
     Surface saucerSheet_{0, 0};
-    std::optional<ScaledSky> sky_;
-    bool skyHasConstellations_ = false;
+    std::unique_ptr<SkyView> sky_;
     const Surface* frame_;
 };
 

@@ -22,8 +22,9 @@ public:
                    static_cast<float>(heightPx) * twipsPerPixel, twipsPerPixel, twipsPerPixel},
           frame_(widthPx, heightPx) {}
 
-    SaverServices services(RandomGenerator& random, const PictureSource& pictures) {
-        return SaverServices{*this, *this, *this, random, *this, *this, pictures};
+    SaverServices services(RandomGenerator& random, const PictureSource& pictures,
+                           const SkySource& sky) {
+        return SaverServices{*this, *this, *this, random, *this, *this, pictures, sky};
     }
 
     ScreenMetrics screenMetrics() const override { return metrics_; }

@@ -22,6 +22,16 @@ std::string languageOfLocale(std::string_view locale) {
     return lower;
 }
 
+std::string languageOfEnvironment(const std::function<std::string(std::string_view)>& variable) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = variable(name);
+        if (!locale.empty()) {
+            return languageOfLocale(locale);
+        }
+    }
+    return "";
+}
+
 std::string chooseLanguage(std::string_view setting, std::string_view system) {
     return languageOfLocale(setting.empty() ? system : setting);
 }

@@ -3,13 +3,8 @@
 namespace mirenza {
 
 std::string userLanguage(const ProgramInfo& program) {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = program.environmentVariable(variable);
-        if (!locale.empty()) {
-            return languageOfLocale(locale);
-        }
-    }
-    return "";
+    return languageOfEnvironment(
+        [&program](std::string_view name) { return program.environmentVariable(name); });
 }
 
 }  // namespace mirenza

@@ -4,6 +4,7 @@
 
 #include "preview/preview_geometry.h"
 #include "qt/preview_window.h"
+#include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 #include "qt/saver_window.h"
 #include "qt/settings_dialog.h"
@@ -34,8 +35,10 @@ QtModeEntries::~QtModeEntries() = default;
 void QtModeEntries::startFullScreen(const RunSettings& settings,
                                     std::optional<std::uint32_t> hostWindow) {
     const std::int32_t appearRate = settings.appearRate;
+    sky_ = std::make_unique<ProgramSky>(settings.language);
     if (!hostWindow) {
-        saverWindow_ = std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, appearRate);
+        saverWindow_ =
+            std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, sky_->source(), appearRate);
         saverWindow_->showOverScreen();
         return;
     }
@@ -54,7 +57,8 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
     screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
     hostScreen_ = std::make_unique<HostWindowScreen>(screen);
-    saverWindow_ = std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, appearRate);
+    saverWindow_ =
+        std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, sky_->source(), appearRate);
     saverWindow_->showInHost(*hostWindow, width, height);
 }
 

@@ -10,6 +10,7 @@ namespace mirenza {
 class SaverWindow;
 class SettingsDialog;
 class PreviewWindow;
+class ProgramSky;
 class QtRuntime;
 class X11HostWatch;
 class X11Windows;
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<X11HostWatch> hostWatch_;
     // The host's window, standing in for the screen when the display is drawn inside it.
     std::unique_ptr<ScreenInfo> hostScreen_;
+    // The saver's skies, in the user's language; outlive the saver's window.
+    std::unique_ptr<ProgramSky> sky_;
     std::unique_ptr<SaverWindow> saverWindow_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<PreviewWindow> previewWindow_;

@@ -11,8 +11,8 @@
 namespace mirenza {
 
 SaverWindow::SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
-                         std::int32_t appearRate)
-    : display_(SaverServices{screen, cursor, process, random_, *this, *this, pictures_},
+                         const SkySource& sky, std::int32_t appearRate)
+    : display_(SaverServices{screen, cursor, process, random_, *this, *this, pictures_, sky},
                appearRate) {
     setFlags(Qt::Window | Qt::FramelessWindowHint);
     setTitle(toQString(kSaverCaption));

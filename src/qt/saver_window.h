@@ -22,8 +22,9 @@ class SaverWindow : public QWindow, private TickTimer, private FramePresenter {
     Q_OBJECT
 
 public:
+    // The sky must outlive the window.
     SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
-                std::int32_t appearRate);
+                const SkySource& sky, std::int32_t appearRate);
 
     // Sets the display up, covers the primary screen, takes the keyboard focus (without a
     // window manager nobody else would give it) and shows the first frame.

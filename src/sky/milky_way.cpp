@@ -66,7 +66,7 @@ void MilkyWay::addCoverage(std::vector<float>& coverage, ColumnRange columns,
                            const SkyProjection& projection) const {
     const float sampleWeight = 1.0f / kColumnSamples;
     const std::int32_t height = projection.height();
-    std::vector<double> decs;
+    std::vector<double>& decs = crossings_;
     for (int column = columns.first; column < columns.end(); ++column) {
         float* const cell = coverage.data() + (column - columns.first);
         for (int sample = 0; sample < kColumnSamples; ++sample) {

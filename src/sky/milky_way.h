@@ -29,6 +29,8 @@ private:
 
     // The edges that may cross a meridian, by whole degrees of right ascension.
     std::vector<std::vector<Edge>> edgesByDegree_;
+    // Kept between calls, so that drawing ahead of a view allocates nothing.
+    mutable std::vector<double> crossings_;
 };
 
 }  // namespace mirenza

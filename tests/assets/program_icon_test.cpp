@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt/program_icon.h"
+#include "qt/program_sky.h"
 #include "qt/saver_window.h"
 #include "qt/settings_dialog.h"
 #include "skygen/program_icon.h"
@@ -256,7 +257,8 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     NoScreen screen;
     NoCursor cursor;
     NoProcess process;
-    SaverWindow display(screen, cursor, process, 0);
+    const ProgramSky sky("ja");
+    SaverWindow display(screen, cursor, process, sky.source(), 0);
     SettingsDialog settings;
     // A window without an icon of its own would show the application's: there is none, so the
     // icons below are the windows' own.

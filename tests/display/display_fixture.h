@@ -31,29 +31,31 @@ inline Surface codedPanorama(bool constellations) {
     return panorama;
 }
 
-// The coded panoramas and a given saucer sheet, counting how often a sky is decoded.
-class CodedPictures : public PictureSource {
+// Coded skies of any height up to 1023 rows (a turn of 4H columns) and a given saucer sheet,
+// counting how often a sky is drawn. At 768 rows the coded sky is the coded panorama.
+class CodedPictures : public PictureSource, public SkySource {
 public:
     explicit CodedPictures(Surface saucerSheet) : saucerSheet_(std::move(saucerSheet)) {}
     Surface load(Picture picture) const override {
-        switch (picture) {
-            case Picture::StarSky:
-            case Picture::ConstellationSky:
-                ++skiesDecoded_;
-                return codedPanorama(picture == Picture::ConstellationSky);
-            case Picture::SaucerSheet:
-                return saucerSheet_;
-            case Picture::Preview:
-                break;
+        if (picture != Picture::SaucerSheet) {
+            ADD_FAILURE() << "the display asked for a picture it does not show";
         }
-        ADD_FAILURE() << "the display asked for a picture it does not show";
-        return Surface(0, 0);
+        return saucerSheet_;
     }
-    int skiesDecoded() const { return skiesDecoded_; }
+    void drawSky(Surface& target, std::int32_t firstColumn, bool constellations) const override {
+        ++skiesDrawn_;
+        const std::int32_t turn = 4 * target.height();
+        for (std::int32_t y = 0; y < target.height(); ++y) {
+            for (std::int32_t x = 0; x < target.width(); ++x) {
+                target.setPixel(x, y, panoramaPixel((firstColumn + x) % turn, y, constellations));
+            }
+        }
+    }
+    int skiesDrawn() const { return skiesDrawn_; }
 
 private:
     Surface saucerSheet_;
-    mutable int skiesDecoded_ = 0;
+    mutable int skiesDrawn_ = 0;
 };
 
 // Random numbers handed out in a scripted order; random(n) of a scripted k yields k.
@@ -89,7 +91,7 @@ struct DisplayRig {
         : pictures(std::move(saucerSheet)),
           runtime(width, height),
           random([] { return std::uint64_t{0}; }, seed),
-          display(runtime.services(random, pictures), appearRate) {
+          display(runtime.services(random, pictures, pictures), appearRate) {
         display.load();
         display.prepareBackdrop();
     }

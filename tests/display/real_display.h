@@ -6,6 +6,7 @@
 #include "headless/headless_runtime.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/program_sky.h"
 
 namespace mirenza::testing {
 
@@ -17,7 +18,7 @@ struct RealDisplay {
                 std::uint64_t seed)
         : runtime(width, height),
           random([this] { return static_cast<std::uint64_t>(ticks) * 100'000'000U; }, seed),
-          display(runtime.services(random, pictures), appearRate) {
+          display(runtime.services(random, pictures, sky.source()), appearRate) {
         display.load();
         display.prepareBackdrop();
     }
@@ -29,6 +30,8 @@ struct RealDisplay {
 
     std::int64_t ticks = 0;
     const BuiltInPictures pictures;
+    // The Japanese sky, as the saver was first made.
+    const ProgramSky sky{"ja"};
     HeadlessRuntime runtime;
     RandomSource random;
     SaverDisplay display;

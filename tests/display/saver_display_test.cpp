@@ -57,7 +57,7 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
         HeadlessRuntime runtime(screen.width, screen.height, screen.twipsPerPixel);
         RandomSource random;
         const testing::CodedPictures pictures(blankSheet());
-        SaverDisplay display(runtime.services(random, pictures), 40);
+        SaverDisplay display(runtime.services(random, pictures, pictures), 40);
         display.load();
         EXPECT_EQ(display.width(), screen.width);
         EXPECT_EQ(display.height(), screen.height);
@@ -69,7 +69,7 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
         EXPECT_EQ(display.saucer().phase, SaucerPhase::Hidden);
         EXPECT_EQ(display.saucer().y, screen.height / 3);
         EXPECT_EQ(runtime.framesPresented(), 0);
-        EXPECT_EQ(pictures.skiesDecoded(), 0) << "the skies are scaled once the window shows";
+        EXPECT_EQ(pictures.skiesDrawn(), 0) << "the sky is drawn once the window shows";
     }
 }
 
@@ -135,14 +135,14 @@ TEST(SaverDisplayClick, SwapsTheSkyAtTheSameViewForTheNextFrame) {
     }
     EXPECT_TRUE(movedOnePixel(starFrame, skyOnly));
 
-    // Two clicks between ticks leave the sky as it was, without decoding either sky again.
-    const int decoded = rig.pictures.skiesDecoded();
+    // Two clicks between ticks leave the sky as it was, without drawing either sky again.
+    const int drawn = rig.pictures.skiesDrawn();
     rig.display.click();
     rig.display.click();
     rig.display.tick();
     EXPECT_TRUE(rig.display.backdrop().showConstellations);
     EXPECT_TRUE(anyPixelHas(rig.display.frame(), kConstellationBit));
-    EXPECT_EQ(rig.pictures.skiesDecoded(), decoded);
+    EXPECT_EQ(rig.pictures.skiesDrawn(), drawn);
 }
 
 // Beside a display that is never clicked, over two turns with clicks at offsets all over them,

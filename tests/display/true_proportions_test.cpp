@@ -1,6 +1,7 @@
-// On every screen the sky keeps its proportions: the panorama scaled by the screen's height in
-// both directions, a full turn four screen heights wide. The expectations are worked out from
-// the program's own pictures by the stretch rule itself, pixel by pixel.
+// On every screen the sky keeps its proportions: a full turn four screen heights wide. Up to
+// 768 rows the frames are the 768-row panorama squeezed by the stretch rule, worked out pixel by
+// pixel from the program's own pictures; above, they are the sky drawn whole at the screen's
+// height, cut at the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,32 +11,62 @@
 #include <vector>
 
 #include "display/real_display.h"
-#include "display/scaled_sky.h"
 #include "display/sky_expectation.h"
+#include "display/sky_view.h"
 #include "platform/pictures.h"
+#include "qt/program_sky.h"
+#include "sky/sky_projection.h"
 
 namespace mirenza {
 namespace {
 
 using testing::expectedSkyPixel;
 
-struct Skies {
-    Surface stars = loadPicture(Picture::StarSky);
-    Surface constellations = loadPicture(Picture::ConstellationSky);
+// The Japanese skies the frames come from: the panoramas at 768 rows, and the sky drawn whole
+// at the height of a taller screen.
+class Skies {
+public:
+    const Surface& at(std::int32_t height, bool constellations) {
+        if (height <= kDesignHeight) {
+            return constellations ? constellations_ : stars_;
+        }
+        if (tall_.height() != height || tallConstellations_ != constellations) {
+            tall_ = Surface(4 * height, height);
+            sky_.source().drawSky(tall_, 0, constellations);
+            tallConstellations_ = constellations;
+        }
+        return tall_;
+    }
+
+private:
+    Surface stars_ = loadPicture(Picture::StarSky);
+    Surface constellations_ = loadPicture(Picture::ConstellationSky);
+    ProgramSky sky_{"ja"};
+    Surface tall_{0, 0};
+    bool tallConstellations_ = false;
 };
 
-const Skies& skies() {
-    static const Skies decoded;
-    return decoded;
+Skies& skies() {
+    static Skies drawn;
+    return drawn;
+}
+
+std::uint32_t expectedPixel(bool constellations, std::int32_t height, std::int64_t column,
+                            std::int32_t row) {
+    const Surface& sky = skies().at(height, constellations);
+    if (height <= kDesignHeight) {
+        return expectedSkyPixel(sky, height, column, row);
+    }
+    return sky.pixel(static_cast<std::int32_t>(column % sky.width()), row);
 }
 
 // Every pixel of the frame is the sky at the view whose left edge is sky column `left`.
-::testing::AssertionResult showsSky(const Surface& frame, const Surface& panorama,
-                                    std::int32_t height, std::int64_t left) {
+::testing::AssertionResult showsSky(const Surface& frame, bool constellations, std::int32_t height,
+                                    std::int64_t left) {
     for (std::int32_t y = 0; y < frame.height(); ++y) {
         const std::uint32_t* row = frame.row(y);
         for (std::int32_t x = 0; x < frame.width(); ++x) {
-            const std::uint32_t expected = expectedSkyPixel(panorama, height, left + x, y);
+            const std::uint32_t expected = expectedPixel(constellations, height, left + x, y);
             if (row[x] != expected) {
                 return ::testing::AssertionFailure()
                        << "pixel " << x << ", " << y << " is " << std::hex << row[x]
@@ -63,13 +94,12 @@ TEST_P(TrueProportions, FramesShowThePanoramaScaledByTheScreensHeight) {
     EXPECT_EQ(rig.display.state().turnWidth(), 4 * screen.height);
     ASSERT_EQ(rig.display.frame().width(), screen.width);
     ASSERT_EQ(rig.display.frame().height(), screen.height);
-    EXPECT_TRUE(showsSky(rig.display.frame(), skies().stars, screen.height, 0)) << "first frame";
+    EXPECT_TRUE(showsSky(rig.display.frame(), false, screen.height, 0)) << "first frame";
     rig.tick();
-    EXPECT_TRUE(showsSky(rig.display.frame(), skies().stars, screen.height, 1)) << "tick 1";
+    EXPECT_TRUE(showsSky(rig.display.frame(), false, screen.height, 1)) << "tick 1";
     rig.display.click();
     rig.tick();
-    EXPECT_TRUE(showsSky(rig.display.frame(), skies().constellations, screen.height, 2))
-        << "the tick after a click";
+    EXPECT_TRUE(showsSky(rig.display.frame(), true, screen.height, 2)) << "the tick after a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrueProportions,
@@ -81,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TrueProportions,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The view across the end of the turn, and a frame wider than the whole turn, drawn straight
-// from a sky: no column is lost or doubled where the panorama's end meets its start.
+// from a sky: no column is lost or doubled where the turn's end meets its start, and a view
+// that jumps is drawn anew.
 TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
     const struct {
         std::int32_t width, height;
@@ -92,13 +123,13 @@ TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
         {1024, 768, {3072 - 1, 3072 - 1023}},
         {5760, 1080, {0, 1, 4319}},
     };
+    const ProgramSky source("ja");
     for (const auto& c : kCases) {
-        const ScaledSky sky(skies().stars, c.height);
-        ASSERT_EQ(sky.turnWidth(), 4 * c.height);
+        const std::unique_ptr<SkyView> sky = makeSkyView(source.source(), c.width, c.height);
         Surface frame(c.width, c.height);
         for (std::int32_t left : c.lefts) {
-            sky.drawView(frame, left);
-            EXPECT_TRUE(showsSky(frame, skies().stars, c.height, left))
+            sky->drawView(frame, left, false);
+            EXPECT_TRUE(showsSky(frame, false, c.height, left))
                 << c.width << "x" << c.height << " from column " << left;
         }
     }
@@ -128,8 +159,7 @@ TEST(TrueProportionsTurn, AfterFourScreenHeightsTheViewIsBackWhereItBegan) {
         }
         rig.tick();
         EXPECT_EQ(rig.display.backdrop().scrollOffset, check.tick % kTurn);
-        const Surface& panorama = check.constellations ? skies().constellations : skies().stars;
-        EXPECT_TRUE(showsSky(rig.display.frame(), panorama, kHeight, check.tick))
+        EXPECT_TRUE(showsSky(rig.display.frame(), check.constellations, kHeight, check.tick))
             << "tick " << check.tick;
         if (check.tick == 1) {
             second = rig.display.frame();

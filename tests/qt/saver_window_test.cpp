@@ -21,6 +21,7 @@
 #include "headless/headless_runtime.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 
 namespace mirenza {
@@ -99,14 +100,16 @@ protected:
     QtRuntime screen_{"/s"};
     CountingCursor cursor_;
     RecordingProcess process_;
-    SaverWindow window_{screen_, cursor_, process_, kNoSaucer};
+    const ProgramSky sky_{"ja"};
+    SaverWindow window_{screen_, cursor_, process_, sky_.source(), kNoSaucer};
     QTimer* tickTimer_ = nullptr;
     bool ticking_ = false;
 
     HeadlessRuntime referenceRuntime_{screenSize().width(), screenSize().height()};
     RandomSource random_;
     BuiltInPictures pictures_;
-    SaverDisplay reference_{referenceRuntime_.services(random_, pictures_), kNoSaucer};
+    SaverDisplay reference_{referenceRuntime_.services(random_, pictures_, sky_.source()),
+                            kNoSaucer};
 };
 
 TEST_F(SaverWindowTest, CoversThePrimaryScreenBorderlessWithTheFocusAndTheCursorHidden) {

@@ -7,9 +7,9 @@ DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, 
     : runtime_(screenWidth, screenHeight),
       random_(seed),
       screen_(screenWidth, screenHeight),
-      display_(
-          SaverServices{runtime_, runtime_, runtime_, random_.source(), runtime_, *this, pictures_},
-          kAppearRate) {
+      display_(SaverServices{runtime_, runtime_, runtime_, random_.source(), runtime_, *this,
+                             pictures_, sky_.source()},
+               kAppearRate) {
     display_.load();
     display_.prepareBackdrop();
 }

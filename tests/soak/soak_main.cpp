@@ -14,6 +14,7 @@
 // or every size at once: MIRENZA_SOAK_TICKS=1000000 ctest --test-dir build -R '^soak\.'
 #include <malloc.h>
 #include <sys/resource.h>
+#include <QGuiApplication>
 
 #include <charconv>
 #include <cstdio>
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<SoakSubject> subject;
+    // The drawn display sets names with Qt, without a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (options.draw) {
         subject = std::make_unique<DrawnDisplay>(options.width, options.height, options.seed);
     } else {

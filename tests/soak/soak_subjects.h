@@ -7,7 +7,9 @@
 #include "display/display_state.h"
 #include "display/saver_display.h"
 #include "headless/headless_runtime.h"
+#include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/program_sky.h"
 #include "soak/soak_checks.h"
 
 namespace mirenza::soak {
@@ -60,6 +62,7 @@ private:
     HeadlessRuntime runtime_;
     TickClockRandom random_;
     BuiltInPictures pictures_;
+    ProgramSky sky_{"ja"};
     // The screen's memory, which the display must draw into.
     Surface screen_;
     SaverDisplay display_;

@@ -1,9 +1,11 @@
 // Renders frames of the full-screen display to PNG files, without a window: the same display
 // code as the saver, on a headless screen with a repeatable random source.
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,8 @@
 #include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/run_time_error.h"
+#include "platform/user_language.h"
+#include "qt/program_sky.h"
 #include "qt/surface_image.h"
 #include "render/render_options.h"
 
@@ -45,7 +49,11 @@ int render(const RenderOptions& options) {
                         options.seed);
     HeadlessRuntime runtime(options.width, options.height);
     const BuiltInPictures pictures;
-    SaverDisplay display(runtime.services(random, pictures), options.rate);
+    const ProgramSky sky(options.language.value_or(languageOfEnvironment([](std::string_view name) {
+        const char* value = std::getenv(std::string(name).c_str());
+        return std::string(value ? value : "");
+    })));
+    SaverDisplay display(runtime.services(random, pictures, sky.source()), options.rate);
     display.load();
     display.prepareBackdrop();
 
@@ -71,6 +79,11 @@ int render(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt sets the names in the fonts the system has, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
     const auto parsed =
         mirenza::parseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* usage = std::get_if<mirenza::RenderUsageError>(&parsed)) {

@@ -10,7 +10,7 @@ namespace mirenza {
 
 const char* const kRenderUsage =
     "usage: mirenza-render [--size WxH] [--rate R] [--seed S] [--click T]... "
-    "[--frames N,N,...] --out DIR\n"
+    "[--frames N,N,...] [--language CODE] --out DIR\n"
     "Writes DIR/frame-N.png, the full-screen frame after N ticks (0 is the first frame).\n";
 
 namespace {
@@ -96,6 +96,8 @@ std::variant<RenderOptions, RenderUsageError> parseRenderOptions(
                 return invalid();
             }
             options.frames = std::move(*frames);
+        } else if (name == "--language") {
+            options.language = value;
         } else if (name == "--out") {
             options.outDir = value;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,8 @@ struct RenderOptions {
     // Ticks after which the frame is written; 0 is the first frame, before any tick.
     std::vector<std::int64_t> frames{0};
     std::string outDir;
+    // The language of the constellation sky's names; the environment's locale when not given.
+    std::optional<std::string> language;
 };
 
 struct RenderUsageError {

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "qt/mirenza_application.h"
+#include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 #include "qt/saver_window.h"
 
@@ -20,7 +21,8 @@ TEST(TwoScreensTest, TheFullScreenWindowCoversThePrimaryScreenAlone) {
     ASSERT_EQ(primary->geometry(), QRect(0, 0, 1024, 768));
 
     QtRuntime runtime("/s");
-    SaverWindow window(runtime, runtime, runtime, 100);
+    const ProgramSky sky("ja");
+    SaverWindow window(runtime, runtime, runtime, sky.source(), 100);
     window.showOverScreen();
 
     EXPECT_EQ(window.screen(), primary);

@@ -1,0 +1,12 @@
+#include "qt/program_sky.h"
+
+#include <utility>
+
+#include "sky/built_in_catalogue.h"
+
+namespace mirenza {
+
+ProgramSky::ProgramSky(std::string language)
+    : sky_(builtInCatalogue(), std::move(language), text_) {}
+
+}  // namespace mirenza
