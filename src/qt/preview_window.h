@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QRectF>
 #include <cstdint>
+#include <string>
 
 #include "platform/surface.h"
 #include "preview/preview_geometry.h"
 #include "qt/embeddable_widget.h"
+#include "qt/qt_text_renderer.h"
 
 namespace mirenza {
 
@@ -16,22 +18,26 @@ class PreviewWindow : public EmbeddableWidget {
     Q_OBJECT
 
 public:
-    PreviewWindow();
+    // The picture's names are in `language`.
+    explicit PreviewWindow(std::string language);
 
     // Becomes a child of the host's window, still hidden.
     void attachTo(std::int32_t hostWindowHandle);
 
-    // Takes the place and size of the geometry, stretches the picture over it and shows the
-    // window without activating it. Called again when the host's size changes.
+    // Takes the place and size of the geometry, draws the picture at its size in the screen's
+    // pixels and shows the window without activating it. Called again when the host's size
+    // changes.
     void showPreview(const PreviewGeometry& geometry);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Surface picture_;
+    std::string language_;
+    QtTextRenderer text_;
+    Surface picture_{0, 0};
     QImage pictureImage_;  // over the pixels of picture_
-    QRectF pictureRect_;   // where the picture goes, in the widget's coordinates
+    QPointF pictureAt_;    // where the picture goes, in the widget's coordinates
 };
 
 }  // namespace mirenza

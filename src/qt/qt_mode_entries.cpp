@@ -73,7 +73,7 @@ void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget&
     settingsDialog_->activateWindow();
 }
 
-void QtModeEntries::startPreview(const RunSettings&, std::int32_t hostWindowHandle) {
+void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends. So does a root window: it
     // is the screen, no program's window to show a preview in, and it never goes away.
     if (windows_.isRootWindow(hostWindowHandle)) {
@@ -93,7 +93,7 @@ void QtModeEntries::startPreview(const RunSettings&, std::int32_t hostWindowHand
     if (!watched) {
         return;
     }
-    previewWindow_ = std::make_unique<PreviewWindow>();
+    previewWindow_ = std::make_unique<PreviewWindow>(settings.language);
     previewWindow_->attachTo(hostWindowHandle);
     previewWindow_->showPreview(geometry);
 }

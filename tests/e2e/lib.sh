@@ -200,10 +200,8 @@ saver_inside() { # saver_inside WINDOW [SECONDS]
 # The pixel signature of every frame mirenza-render wrote into FOLDER, one "SIGNATURE TICK" per
 # line in FOLDER.signatures, so that a screenshot is matched in one look-up while the saver runs on.
 frame_signatures() { # frame_signatures FOLDER
-    local frame
-    for frame in "$1"/frame-*.png; do
-        echo "$(identify -format '%#' "$frame") $(basename "$frame" .png | cut -d- -f2)"
-    done >"$1.signatures"
+    # One identify for all frames: a process per frame costs minutes on a busy machine.
+    identify -format '%# %t\n' "$1"/frame-*.png | sed 's/ frame-/ /' >"$1.signatures"
 }
 
 # Prints the tick of the rendered frame that WINDOW (an id, or root) shows pixel for pixel.

@@ -11,16 +11,18 @@ fi
 
 PICTURE="$(dirname "$0")/../../assets/preview.png"
 # Root-mean-square difference (0 to 1) between a screenshot of the host and the picture as
-# ImageMagick scales it. Measured: the preview differs by 0.003 to 0.02 (the two scale with
+# ImageMagick scales it (the program draws the same part of the sky at the host's size). Measured: the preview differs by 0.003 to 0.02 (the two scale with
 # other filters); a black window by 0.15, the picture drawn unscaled and cut by 0.12, flipped
 # by 0.14, another part of the sky by 0.14, the host's own magenta by 0.75, and at 200 x 60
 # the picture scaled keeping its shape and cut by 0.10.
 MAX_DIFFERENCE=0.04
 
 # Starts the preview in the background; sets PREVIEW_PID. Qt reports X errors in its xcb
-# logging only, turned on here so that an error the program lets through would show.
+# logging only, turned on here so that an error the program lets through would show. The
+# picture's names are Japanese, as in the picture it is compared with.
 start_preview() { # start_preview HANDLE
-    QT_LOGGING_RULES="qt.qpa.xcb.debug=true" "$MIRENZA" /p "$1" >/dev/null \
+    LC_ALL= LC_MESSAGES=ja_JP.UTF-8 QT_LOGGING_RULES="qt.qpa.xcb.debug=true" "$MIRENZA" /p "$1" \
+        >/dev/null \
         2>"$E2E_TMP/preview.err" &
     PREVIEW_PID=$!
     E2E_PIDS+=($PREVIEW_PID)

@@ -20,9 +20,15 @@ cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
 frame_signatures "$E2E_TMP/stars"
 frame_signatures "$E2E_TMP/constellations"
 
-# Prints the tick of the rendered frame of SKY that the screen shows pixel for pixel.
+# Prints the tick of the rendered frame of SKY that the screen shows pixel for pixel, once it
+# does, within five seconds: a click has the next frame draw the other sky first.
 screen_matches() { # screen_matches SKY
-    matching_tick root "$E2E_TMP/$1.signatures"
+    local _
+    for _ in $(seq 50); do
+        matching_tick root "$E2E_TMP/$1.signatures" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Starts the copy of the program full screen on a new X server of GEOMETRY; $saver is its pid.
