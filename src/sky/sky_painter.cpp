@@ -41,6 +41,7 @@ SkyPainter::SkyPainter(const SkyCatalogue& catalogue, std::int32_t height, std::
     : catalogue_(catalogue),
       projection_(kColumnZeroRa, height),
       milkyWay_(catalogue.milkyWayOutline),
+      stars_(catalogue.stars, projection_),
       language_(std::move(language)),
       text_(text) {}
 
@@ -71,12 +72,18 @@ void SkyPainter::drawChunk(Surface& target, ColumnRange columns, bool constellat
     light_.assign(cells, Light{});
     coverage_.assign(cells, 0.0f);
     milkyWay_.addCoverage(coverage_, columns, projection_);
-    addStarLight(light_, columns, catalogue_.stars, projection_);
+    stars_.addLight(light_, columns);
+    // Most of the sky is bare: its pixel is worked out once.
+    static const std::uint32_t bare = skyPixel(0, Light{});
     for (std::int32_t y = 0; y < height(); ++y) {
         std::uint32_t* const row = target.row(y);
         const std::size_t at = static_cast<std::size_t>(y) * columns.count;
         for (std::int32_t x = 0; x < columns.count; ++x) {
-            row[x] = skyPixel(coverage_[at + x], light_[at + x]);
+            const float coverage = coverage_[at + x];
+            const Light& light = light_[at + x];
+            const bool isBare =
+                coverage == 0 && light.red == 0 && light.green == 0 && light.blue == 0;
+            row[x] = isBare ? bare : skyPixel(coverage, light);
         }
     }
     if (constellations) {

@@ -43,6 +43,7 @@ private:
     const SkyCatalogue& catalogue_;
     SkyProjection projection_;
     MilkyWay milkyWay_;
+    StarField stars_;
     std::string language_;
     const TextRenderer& text_;
     mutable std::optional<SkyOverlay> overlay_;

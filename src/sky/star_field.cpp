@@ -52,35 +52,40 @@ double starRadius(double magnitude) {
     return std::clamp(0.5 + 0.28 * (6.5 - magnitude), 0.6, 2.4);
 }
 
-void addStarLight(std::vector<Light>& light, ColumnRange columns,
-                  const std::vector<CatalogueStar>& stars, const SkyProjection& projection) {
-    const std::int32_t width = projection.width();
-    const std::int32_t height = projection.height();
+StarField::StarField(const std::vector<CatalogueStar>& stars, const SkyProjection& projection)
+    : width_(projection.width()), height_(projection.height()) {
     for (const CatalogueStar& star : stars) {
         if (star.magnitude > kFaintestMagnitude) {
             continue;
         }
         const SkyPixel at = projection.toImage(star.at);
         const double radius = starRadius(star.magnitude) * projection.scale();
-        if (at.y + radius < 0 || at.y - radius > height) {
+        if (at.y + radius < 0 || at.y - radius > height_) {
             continue;
         }
         // Faint stars are dim dots, the brighter ones full discs with a faint glow around.
         const float peak = static_cast<float>(
             std::clamp(0.5 + 0.125 * (kFaintestMagnitude - star.magnitude), 0.5, 1.0));
-        const Light colour{star.colour.red * peak, star.colour.green * peak,
-                           star.colour.blue * peak};
+        stars_.push_back(
+            {at, radius,
+             Light{star.colour.red * peak, star.colour.green * peak, star.colour.blue * peak},
+             star.magnitude < 1.5});
+    }
+}
+
+void StarField::addLight(std::vector<Light>& light, ColumnRange columns) const {
+    for (const PlacedStar& star : stars_) {
+        const Light& colour = star.colour;
         const Light glow{colour.red * 0.12f, colour.green * 0.12f, colour.blue * 0.12f};
-        const bool glows = star.magnitude < 1.5;
-        const double reach = glows ? radius * 2.0 : radius;
-        for (const int shift : {-width, 0, width}) {
-            const double x = at.x + shift;
+        const double reach = star.glows ? star.radius * 2.0 : star.radius;
+        for (const int shift : {-width_, 0, width_}) {
+            const double x = star.at.x + shift;
             if (x + reach < columns.first || x - reach >= columns.end()) {
                 continue;
             }
-            addDisc(light, columns, height, {x, at.y, radius}, colour);
-            if (glows) {
-                addDisc(light, columns, height, {x, at.y, radius * 2.0}, glow);
+            addDisc(light, columns, height_, {x, star.at.y, star.radius}, colour);
+            if (star.glows) {
+                addDisc(light, columns, height_, {x, star.at.y, star.radius * 2.0}, glow);
             }
         }
     }

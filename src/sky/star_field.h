@@ -18,10 +18,28 @@ struct Light {
 // The radius of a star's disc at the design height, by its magnitude.
 double starRadius(double magnitude);
 
-// Adds the light of every star of the catalogue to the pixels of `columns`, row by row,
-// `columns.count` pixels a row: each star a disc, the brightest with a faint glow, the share of
-// each pixel a disc covers sampled on a fine grid. Stars near the join show on both sides of it.
-void addStarLight(std::vector<Light>& light, ColumnRange columns,
-                  const std::vector<CatalogueStar>& stars, const SkyProjection& projection);
+// The stars of the catalogue placed on the sky of one height.
+class StarField {
+public:
+    StarField(const std::vector<CatalogueStar>& stars, const SkyProjection& projection);
+
+    // Adds the light of every star to the pixels of `columns`, row by row, `columns.count`
+    // pixels a row: each star a disc, the brightest with a faint glow, the share of each pixel a
+    // disc covers sampled on a fine grid. Stars near the join show on both sides of it.
+    void addLight(std::vector<Light>& light, ColumnRange columns) const;
+
+private:
+    struct PlacedStar {
+        SkyPixel at;
+        double radius;
+        Light colour;
+        bool glows;
+    };
+
+    std::int32_t width_;
+    std::int32_t height_;
+    // In the catalogue's order, which is the order their light adds up in.
+    std::vector<PlacedStar> stars_;
+};
 
 }  // namespace mirenza

@@ -148,7 +148,7 @@ TEST(StarField, SizesStarsByMagnitudeAndDrawsOneOnTheJoinOnBothSides) {
     EXPECT_LE(starRadius(-1.5), 3.0);
 
     std::vector<Light> light(static_cast<std::size_t>(kSkyWidth) * kDesignHeight);
-    addStarLight(light, {0, kSkyWidth}, {{{kColumnZeroRa, 0}, 1.0, {1, 1, 1}}}, kSky);
+    StarField({{{kColumnZeroRa, 0}, 1.0, {1, 1, 1}}}, kSky).addLight(light, {0, kSkyWidth});
     const int row = static_cast<int>(kSky.toImage({0, 0}).y);
     const auto at = [&](int column) {
         return light[static_cast<std::size_t>(row) * kSkyWidth + column].green;
