@@ -6,10 +6,8 @@ namespace mirenza {
 
 // The pictures built into the program.
 enum class Picture {
-    StarSky,           // 3072 x 768
-    ConstellationSky,  // 3072 x 768, the star sky with lines and names
-    SaucerSheet,       // 480 x 240, four frames over their masks
-    Preview,           // 200 x 150
+    SaucerSheet,  // 480 x 240, four frames over their masks
+    Preview,      // 200 x 150
 };
 
 // Decodes a picture when the window that shows it loads; nothing is read from outside the

@@ -10,10 +10,6 @@ namespace {
 
 const char* resourcePath(Picture picture) {
     switch (picture) {
-        case Picture::StarSky:
-            return ":/pictures/star-sky.png";
-        case Picture::ConstellationSky:
-            return ":/pictures/constellation-sky.png";
         case Picture::SaucerSheet:
             return ":/pictures/saucer-sheet.png";
         case Picture::Preview:

@@ -11,7 +11,9 @@
 
 #include "pixel_channels.h"
 #include "platform/pictures.h"
+#include "qt/program_sky.h"
 #include "sky/sky_projection.h"
+#include "support/asset_picture.h"
 
 namespace mirenza {
 namespace {
@@ -24,13 +26,31 @@ int brightness(std::uint32_t pixel) {
 }
 
 const Surface& starSky() {
-    static const Surface sky = loadPicture(Picture::StarSky);
+    static const Surface sky = testing::assetPicture("star-sky.png");
     return sky;
 }
 
 const Surface& constellationSky() {
-    static const Surface sky = loadPicture(Picture::ConstellationSky);
+    static const Surface sky = testing::assetPicture("constellation-sky.png");
     return sky;
+}
+
+// The committed pictures are the program's own Japanese sky at 768 rows, pixel for pixel: the
+// generator draws them with the program's code, and the saver draws the same at run time.
+TEST(SkyPictures, AreTheSkyTheProgramDrawsAt768Rows) {
+    const ProgramSky sky("ja");
+    for (const bool constellations : {false, true}) {
+        Surface drawn(3072, 768);
+        sky.source().drawSky(drawn, 0, constellations);
+        const Surface& committed = constellations ? constellationSky() : starSky();
+        int differing = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 3072; ++x) {
+                differing += drawn.pixel(x, y) != committed.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << (constellations ? "constellation sky" : "star sky");
+    }
 }
 
 TEST(SkyPictures, HaveTheirSizes) {
@@ -39,8 +59,6 @@ TEST(SkyPictures, HaveTheirSizes) {
         int width;
         int height;
     } cases[] = {
-        {Picture::StarSky, 3072, 768},
-        {Picture::ConstellationSky, 3072, 768},
         {Picture::SaucerSheet, 480, 240},
         {Picture::Preview, 200, 150},
     };

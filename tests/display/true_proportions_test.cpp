@@ -13,9 +13,9 @@
 #include "display/real_display.h"
 #include "display/sky_expectation.h"
 #include "display/sky_view.h"
-#include "platform/pictures.h"
 #include "qt/program_sky.h"
 #include "sky/sky_projection.h"
+#include "support/asset_picture.h"
 
 namespace mirenza {
 namespace {
@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    Surface stars_ = loadPicture(Picture::StarSky);
-    Surface constellations_ = loadPicture(Picture::ConstellationSky);
+    Surface stars_ = testing::assetPicture("star-sky.png");
+    Surface constellations_ = testing::assetPicture("constellation-sky.png");
     ProgramSky sky_{"ja"};
     Surface tall_{0, 0};
     bool tallConstellations_ = false;
