@@ -58,16 +58,29 @@ void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellat
         firstColumn >= width) {
         throw RunTimeError("空を描く範囲が不正です (sky columns out of range)");
     }
-    for (std::int32_t done = 0; done < target.width();) {
-        const std::int32_t column = (firstColumn + done) % width;
-        const std::int32_t count = std::min({kChunkColumns, target.width() - done, width - column});
-        Surface part = Surface::borrow(target.row(0) + done, count, height(), target.stride());
-        drawChunk(part, {column, count}, constellations);
-        done += count;
+    // The star sky a chunk at a time, then what lies over it a piece of the turn at a time, so
+    // that each name is set once however many chunks it spans.
+    for (const bool overlay : {false, true}) {
+        if (overlay && !constellations) {
+            break;
+        }
+        for (std::int32_t done = 0; done < target.width();) {
+            const std::int32_t column = (firstColumn + done) % width;
+            const std::int32_t count = std::min(target.width() - done, width - column);
+            const std::int32_t pieceWidth = overlay ? count : std::min(kChunkColumns, count);
+            Surface piece =
+                Surface::borrow(target.row(0) + done, pieceWidth, height(), target.stride());
+            if (overlay) {
+                drawOverlay(piece, {column, pieceWidth});
+            } else {
+                drawStars(piece, {column, pieceWidth});
+            }
+            done += pieceWidth;
+        }
     }
 }
 
-void SkyPainter::drawChunk(Surface& target, ColumnRange columns, bool constellations) const {
+void SkyPainter::drawStars(Surface& target, ColumnRange columns) const {
     const std::size_t cells = static_cast<std::size_t>(columns.count) * height();
     light_.assign(cells, Light{});
     coverage_.assign(cells, 0.0f);
@@ -85,9 +98,6 @@ void SkyPainter::drawChunk(Surface& target, ColumnRange columns, bool constellat
                 coverage == 0 && light.red == 0 && light.green == 0 && light.blue == 0;
             row[x] = isBare ? bare : skyPixel(coverage, light);
         }
-    }
-    if (constellations) {
-        drawOverlay(target, columns);
     }
 }
 

@@ -37,7 +37,7 @@ public:
     const SkyOverlay& overlay() const;
 
 private:
-    void drawChunk(Surface& target, ColumnRange columns, bool constellations) const;
+    void drawStars(Surface& target, ColumnRange columns) const;
     void drawOverlay(Surface& target, ColumnRange columns) const;
 
     const SkyCatalogue& catalogue_;
