@@ -20,10 +20,6 @@ struct PictureResource {
 
 PictureResource resourceOf(Picture picture) {
     switch (picture) {
-        case Picture::StarSky:
-            return {MIRENZA_STAR_SKY, "star-sky.png"};
-        case Picture::ConstellationSky:
-            return {MIRENZA_CONSTELLATION_SKY, "constellation-sky.png"};
         case Picture::SaucerSheet:
             return {MIRENZA_SAUCER_SHEET, "saucer-sheet.png"};
         case Picture::Preview:

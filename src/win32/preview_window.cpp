@@ -1,11 +1,15 @@
 #include "win32/preview_window.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
-#include "platform/pictures.h"
+#include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
 #include "preview/preview_geometry.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 #include "win32/guarded.h"
 #include "win32/paint_surface.h"
 #include "win32/preview_picture.h"
@@ -43,8 +47,8 @@ SIZE clientSize(HWND window) {
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(Win32Runtime& runtime, HWND host)
-    : runtime_(runtime), host_(host), picture_(loadPicture(Picture::Preview)) {}
+PreviewWindow::PreviewWindow(Win32Runtime& runtime, HWND host, std::string language)
+    : runtime_(runtime), host_(host), language_(std::move(language)) {}
 
 PreviewWindow::~PreviewWindow() {
     closing_ = true;
@@ -132,6 +136,11 @@ bool PreviewWindow::fitHost(SIZE host) {
     const ScreenMetrics screen = runtime_.screenMetrics();
     const PreviewGeometry geometry =
         previewGeometry(Rect{0, 0, host.cx, host.cy}, screen.twipsPerPixelX, screen.twipsPerPixelY);
+    const std::int32_t width = std::max(1, roundToLong(geometry.pictureWidth));
+    const std::int32_t height = std::max(1, roundToLong(geometry.pictureHeight));
+    if (picture_.width() != width || picture_.height() != height) {
+        picture_ = drawPreviewPicture(builtInCatalogue(), text_, language_, width, height);
+    }
     shown_ = composePreview(picture_, geometry);
     composedFor_ = host;
     return true;

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/surface.h"
+#include "win32/gdi_text_renderer.h"
 
 namespace mirenza {
 
@@ -13,7 +16,8 @@ class Win32Runtime;
 // goes away.
 class PreviewWindow {
 public:
-    PreviewWindow(Win32Runtime& runtime, HWND host);
+    // The picture's names are in `language`.
+    PreviewWindow(Win32Runtime& runtime, HWND host, std::string language);
     ~PreviewWindow();
     PreviewWindow(const PreviewWindow&) = delete;
     PreviewWindow& operator=(const PreviewWindow&) = delete;
@@ -36,7 +40,9 @@ private:
     HWND host_;
     HWND window_ = nullptr;  // the child in the host
     HWND watch_ = nullptr;   // holds the timer that follows the host
-    Surface picture_;
+    std::string language_;
+    GdiTextRenderer text_;
+    Surface picture_{0, 0};  // drawn at the size it is shown at
     Surface shown_{0, 0};
     SIZE composedFor_{-1, -1};
     bool closing_ = false;

@@ -2,7 +2,5 @@
 
 // Resource numbers, shared by resources.rc and the code that loads them.
 #define MIRENZA_ICON 1
-#define MIRENZA_STAR_SKY 101
-#define MIRENZA_CONSTELLATION_SKY 102
 #define MIRENZA_SAUCER_SHEET 103
 #define MIRENZA_PREVIEW 104

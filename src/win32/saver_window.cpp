@@ -8,6 +8,7 @@
 
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
+#include "sky/built_in_catalogue.h"
 #include "win32/guarded.h"
 #include "win32/monitor_covers.h"
 #include "win32/paint_surface.h"
@@ -22,9 +23,10 @@ constexpr UINT_PTR kTickTimerId = 1;
 
 }  // namespace
 
-SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate)
+SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language)
     : runtime_(runtime),
-      display_(SaverServices{runtime, runtime, runtime, random_, *this, *this, pictures_},
+      sky_(builtInCatalogue(), std::move(language), text_),
+      display_(SaverServices{runtime, runtime, runtime, random_, *this, *this, pictures_, sky_},
                appearRate) {}
 
 SaverWindow::~SaverWindow() {

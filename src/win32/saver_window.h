@@ -3,12 +3,15 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
+#include "sky/painted_sky.h"
+#include "win32/gdi_text_renderer.h"
 
 namespace mirenza {
 
@@ -19,7 +22,8 @@ class Win32Runtime;
 // display and draws each frame in memory of its own, put on the screen pixel for pixel.
 class SaverWindow : private TickTimer, private FramePresenter {
 public:
-    SaverWindow(Win32Runtime& runtime, std::int32_t appearRate);
+    // The sky's names are in `language`.
+    SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language);
     ~SaverWindow() override;
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
@@ -41,6 +45,8 @@ private:
     Win32Runtime& runtime_;
     RandomSource random_;
     BuiltInPictures pictures_;
+    GdiTextRenderer text_;
+    PaintedSky sky_;
     SaverDisplay display_;
     HWND window_ = nullptr;
     HDC dc_ = nullptr;  // the window's own, for as long as it lives

@@ -23,7 +23,7 @@ Win32ModeEntries::~Win32ModeEntries() = default;
 // A screen locker's window (XSCREENSAVER_WINDOW, "-window-id") is an X11 notion: on Windows the
 // saver always covers the screens itself.
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
-    saverWindow_ = std::make_unique<SaverWindow>(runtime_, settings.appearRate);
+    saverWindow_ = std::make_unique<SaverWindow>(runtime_, settings.appearRate, settings.language);
     saverWindow_->show();
 }
 
@@ -35,13 +35,13 @@ void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarg
     settingsDialog_->show();
 }
 
-void Win32ModeEntries::startPreview(const RunSettings&, std::int32_t hostWindowHandle) {
+void Win32ModeEntries::startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) {
     // A handle that names no window shows nothing, and the run ends.
     const std::optional<HWND> host = windowOfHandle(hostWindowHandle);
     if (!host) {
         return;
     }
-    previewWindow_ = std::make_unique<PreviewWindow>(runtime_, *host);
+    previewWindow_ = std::make_unique<PreviewWindow>(runtime_, *host, settings.language);
     if (!previewWindow_->show()) {
         previewWindow_.reset();
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/saver_display.h"
@@ -222,6 +223,12 @@ TEST_F(StartUpTest, EveryModeSpeaksTheLanguageOfTheSettingsOrElseOfTheLocale) {
         {{{"LANG", "de_DE.UTF-8"}}, "", "de"},
     };
     for (const auto& c : cases) {
+#ifdef _WIN32
+        // Windows takes the locale from the user's interface language, not from the environment.
+        if (c.stored == nullptr || std::string_view(c.stored).empty()) {
+            continue;
+        }
+#endif
         fs::remove(settingsFile());
         if (c.stored) {
             ASSERT_TRUE(

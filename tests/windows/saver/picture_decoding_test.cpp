@@ -78,10 +78,7 @@ TEST(LoadPictureFrom, RaisesAnErrorNamingAPictureTheModuleLacks) {
     const struct {
         Picture picture;
         const char* name;
-    } cases[] = {{Picture::StarSky, "star-sky.png"},
-                 {Picture::ConstellationSky, "constellation-sky.png"},
-                 {Picture::SaucerSheet, "saucer-sheet.png"},
-                 {Picture::Preview, "preview.png"}};
+    } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"}, {Picture::Preview, "preview.png"}};
     for (const auto& c : cases) {
         const std::string message =
             runTimeErrorOf([&] { loadPictureFrom(::GetModuleHandleW(nullptr), c.picture); });

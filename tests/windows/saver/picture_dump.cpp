@@ -60,10 +60,7 @@ int main(int argc, char** argv) {
     const struct {
         Picture picture;
         const char* name;
-    } pictures[] = {{Picture::StarSky, "star-sky"},
-                    {Picture::ConstellationSky, "constellation-sky"},
-                    {Picture::SaucerSheet, "saucer-sheet"},
-                    {Picture::Preview, "preview"}};
+    } pictures[] = {{Picture::SaucerSheet, "saucer-sheet"}, {Picture::Preview, "preview"}};
     try {
         for (const auto& p : pictures) {
             if (!writePpm(loadPictureFrom(scr, p.picture),

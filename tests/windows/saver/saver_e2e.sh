@@ -4,10 +4,13 @@
 # cursor; the screen shows the Linux renderer's frame of a tick, a click brings the
 # constellation sky and a double click swaps it once; a second /s or /c meanwhile ends at once
 # and shows nothing; a key ends the saver with status 0.
-#   saver_e2e.sh SAVER-PROBE LINUX-RENDER E2E-LIB
+#   saver_e2e.sh SAVER-PROBE LINUX-RENDER E2E-LIB WIDTHxHEIGHT (the session's screen)
 set -euo pipefail
 probe=$1
 render=$2
+size=$4
+width=${size%x*}
+height=${size#*x}
 export MIRENZA=$MIRENZA_SCR
 # The Linux end-to-end scripts' checks, screenshots and frame signatures.
 source "$3"
@@ -20,22 +23,76 @@ source "$(dirname "$0")/saver_lib.sh"
 
 # Ten ticks a second: the checks that look at the sky are done well within this many.
 FRAMES=200
+# A larger screen's screenshots take longer to take and to compare.
+[ "$height" -le 768 ] || FRAMES=400
 
 # A copy of the program with no settings file beside it: the saucer stays away, so every frame
 # depends on the tick alone.
 mkdir "$E2E_TMP/bin"
 cp "$MIRENZA_SCR" "$E2E_TMP/bin/Mirenza.scr"
 scr=$E2E_TMP/bin/Mirenza.scr
-"$render" --size 1024x768 --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars"
-"$render" --size 1024x768 --click 1 --frames "$(seq -s, 1 "$FRAMES")" \
+"$render" --size "$size" --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars"
+"$render" --size "$size" --click 1 --frames "$(seq -s, 1 "$FRAMES")" \
     --out "$E2E_TMP/constellations"
 frame_signatures "$E2E_TMP/stars"
-frame_signatures "$E2E_TMP/constellations"
 
 # Prints the tick of the rendered frame of SKY once the screen shows one, within 10 seconds.
 screen_shows() { # screen_shows SKY
     for _ in $(seq 40); do
         matching_tick root "$E2E_TMP/$1.signatures" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# Windows sets the constellations' names with its own text engine and faces, the renderer with
+# Qt's, so their pixels differ. The screen shows the constellation sky of a tick when it differs
+# from that tick's star frame where the rendered constellation frame does, give or take a few
+# pixels around each line and glyph, and nowhere else but where a name of another width found
+# another place.
+#   constellations_at SHOT TICK: true when it does, saying how close it came on stderr
+constellations_at() {
+    local stars=$E2E_TMP/stars/frame-$2.png figures=$E2E_TMP/constellations/frame-$2.png
+    local changed drawn outside
+    changed=$(compare -metric AE "$stars" "$figures" null: 2>&1) || true
+    drawn=$(compare -metric AE "$1" "$stars" null: 2>&1) || true
+    outside=$(convert \( "$1" "$stars" -compose difference -composite -separate \
+        -evaluate-sequence max -threshold 0 \) \( "$stars" "$figures" -compose difference \
+        -composite -separate -evaluate-sequence max -threshold 0 -morphology Dilate Disk:3 \
+        -negate \) -compose multiply -composite -format '%[fx:round(mean*w*h)]' info:)
+    echo "tick $2: the figures change $changed pixels, the screen $drawn, $outside of them elsewhere" >&2
+    [ "$drawn" -ge $((changed / 2)) ] && [ "$outside" -le $((changed / 20)) ]
+}
+
+# A band across the middle of each rendered constellation frame: the screen's band finds the
+# nearest of them in a fraction of the time whole frames would take.
+BAND=${width}x128+0+$((height / 2 - 64))
+mkdir "$E2E_TMP/bands"
+mogrify -path "$E2E_TMP/bands" -crop "$BAND" +repage "$E2E_TMP/constellations"/frame-*.png
+
+# Prints the tick of the constellation frame the screen shows, within 10 seconds: the rendered
+# frame after tick FROM nearest to it, if it shows that one.
+screen_shows_constellations() { # screen_shows_constellations FROM
+    local tick nearest best distance
+    for _ in $(seq 40); do
+        import -window root "$E2E_TMP/shot.png" 2>/dev/null || return 1
+        # Still the star sky: the click's frame is yet to come.
+        if grep -q "^$(identify -format '%#' "$E2E_TMP/shot.png") " "$E2E_TMP/stars.signatures"; then
+            sleep 0.25
+            continue
+        fi
+        convert "$E2E_TMP/shot.png" -crop "$BAND" +repage "$E2E_TMP/band.png"
+        best=
+        for tick in $(seq "$1" "$FRAMES"); do
+            distance=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/bands/frame-$tick.png" \
+                null: 2>&1) || true
+            if [ -z "$best" ] || [ "$distance" -lt "$best" ]; then
+                best=$distance
+                nearest=$tick
+            fi
+        done
+        constellations_at "$E2E_TMP/shot.png" "$nearest" 2>>"$E2E_TMP/constellations.log" &&
+            echo "$nearest" && return 0
         sleep 0.25
     done
     return 1
@@ -52,7 +109,7 @@ fi
 pass "/s opens a window captioned MirenzaForm1 (xdotool)"
 geometry=$(xdotool getwindowgeometry "$id" | tr -d '\n')
 check "the X window covers the screen ($geometry)" \
-    grep -q 'Position: 0,0.*Geometry: 1024x768' <<<"$geometry"
+    grep -q "Position: 0,0.*Geometry: $size" <<<"$geometry"
 
 tick=$(screen_shows stars) || tick=
 check "the screen shows the star sky of a rendered frame (tick ${tick:-none})" [ -n "$tick" ]
@@ -63,7 +120,7 @@ check "it is the only window with that caption" [ "$(fact windows)" = 1 ]
 check "a borderless popup: popup $(fact popup), framed $(fact framed)" \
     [ "$(fact popup)/$(fact framed)" = 1/0 ]
 check "topmost and visible" [ "$(fact topmost)/$(fact visible)" = 1/1 ]
-check "over the primary monitor, in device pixels ($(fact rect))" [ "$(fact rect)" = "0 0 1024 768" ]
+check "over the primary monitor, in device pixels ($(fact rect))" [ "$(fact rect)" = "0 0 $width $height" ]
 check "in front, with the keyboard focus" [ "$(fact foreground)/$(fact focus)" = 1/1 ]
 check "the cursor is hidden" [ "$(fact cursor-showing)" = 0 ]
 check "one monitor, nothing else to cover" [ "$(fact monitors)/$(fact owned)" = 1/ ]
@@ -76,9 +133,10 @@ check "the sky scrolls on, still the star sky (tick ${later:-none} after ${tick:
     [ -n "$later" ] && [ -n "$tick" ] && [ "$later" -gt "$tick" ]
 
 xdotool click 1
-clicked=$(screen_shows constellations) || clicked=
+clicked=$(screen_shows_constellations "${later:-0}") || clicked=
 check "a click brings the constellation sky of the same tick (tick ${clicked:-none})" \
     [ -n "$clicked" ]
+cat "$E2E_TMP/constellations.log" >&2
 # A double click is one click: the star sky comes back.
 xdotool click --repeat 2 --delay 80 1
 doubled=$(screen_shows stars) || doubled=
