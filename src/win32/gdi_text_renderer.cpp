@@ -147,19 +147,16 @@ TextExtent GdiTextRenderer::measure(std::string_view text, const TextStyle& styl
 
 void GdiTextRenderer::draw(Surface& target, SkyPixel origin, std::string_view text,
                            const TextStyle& style, std::uint32_t colour) const {
+    const TextExtent extent = measure(text, style);
     const std::wstring wide = toWide(text);
     const SelectedFont selected(dc_, fontFor(style));
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc_, &metrics);
-    // The text's cell, widened by a margin for marks and overhangs that reach past it, at whole
-    // pixels: the fraction of the origin goes to the pen's place inside the piece.
+    // The text's cell at whole pixels, widened by a margin for marks and overhangs that reach
+    // past it.
     const int margin = static_cast<int>(std::ceil(style.pixelSize));
     const int left = static_cast<int>(std::floor(origin.x)) - margin;
-    const int top = static_cast<int>(std::floor(origin.y)) - metrics.tmAscent - margin;
-    const int width = size.cx + 2 * margin + 1;
-    const int height = metrics.tmHeight + 2 * margin + 1;
+    const int top = static_cast<int>(std::floor(origin.y - extent.ascent)) - margin;
+    const int width = static_cast<int>(extent.advance) + 2 * margin + 1;
+    const int height = static_cast<int>(extent.height) + 2 * margin + 1;
     const int fromX = std::max(left, 0);
     const int fromY = std::max(top, 0);
     const int toX = std::min(left + width, target.width());
