@@ -1,7 +1,7 @@
 #include "display/init_saucer.h"
 
+#include "display/saucer_appearance.h"
 #include "platform/checked_math.h"
-#include "settings/appear_rate.h"
 
 namespace mirenza {
 

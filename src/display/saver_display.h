@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "display/backdrop_state.h"
 #include "display/display_services.h"
 #include "display/display_state.h"
 #include "display/saucer_state.h"
+#include "display/saver_caption.h"
 #include "display/sky_view.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
@@ -18,9 +18,6 @@
 #include "sky/sky_source.h"
 
 namespace mirenza {
-
-// The full-screen window's caption, by which a second start finds a running saver.
-inline constexpr std::string_view kSaverCaption = "MirenzaForm1";
 
 struct SaverServices {
     const ScreenInfo& screen;

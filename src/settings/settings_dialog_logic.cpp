@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/saucer_appearance.h"
 #include "platform/checked_math.h"
 #include "settings/settings_file.h"
 

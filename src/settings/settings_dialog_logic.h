@@ -2,15 +2,12 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/runtime_services.h"
+#include "settings/settings_caption.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
-
-// The settings dialog's caption, by which a second start finds the open dialog.
-inline constexpr std::string_view kSettingsCaption = "Mirenza設定";
 
 // The settings dialog as its logic drives it. Geometry is in twips and includes the frame and
 // the title bar.

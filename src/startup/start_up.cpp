@@ -1,8 +1,8 @@
 #include "startup/start_up.h"
 
-#include "display/saver_display.h"
+#include "display/saver_caption.h"
 #include "platform/user_language.h"
-#include "settings/settings_dialog_logic.h"
+#include "settings/settings_caption.h"
 #include "settings/settings_file.h"
 #include "startup/command_line.h"
 #include "startup/saver_host.h"
