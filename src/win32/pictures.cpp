@@ -26,6 +26,8 @@ PictureResource resourceOf(Picture picture) {
             return {MIRENZA_CONSTELLATION_SKY, "constellation-sky.png"};
         case Picture::SaucerSheet:
             return {MIRENZA_SAUCER_SHEET, "saucer-sheet.png"};
+        case Picture::LargeSaucerSheet:
+            return {MIRENZA_LARGE_SAUCER_SHEET, "saucer-sheet-large.png"};
         case Picture::Preview:
             return {MIRENZA_PREVIEW, "preview.png"};
     }
