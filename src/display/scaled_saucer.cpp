@@ -2,110 +2,99 @@
 
 #include <algorithm>
 
+#include "display/coverage_picture.h"
 #include "display/saucer_state.h"
-#include "platform/area_reduction.h"
 #include "platform/run_time_error.h"
 
 namespace mirenza {
 
-namespace {
-
-constexpr std::int32_t kFrames = 4;
-
-std::uint32_t channel(std::uint32_t pixel, int shift) {
-    return (pixel >> shift) & 0xFF;
-}
-
-// A sprite pixel over a sky pixel: the saucer's premultiplied colour, plus the sky by the share
-// of the pixel that the saucer leaves bare, rounded to nearest. A premultiplied channel never
-// exceeds the coverage, so no channel carries into the next.
-std::uint32_t blendOver(std::uint32_t sprite, std::uint32_t sky) {
-    const std::uint32_t bare = 255 - (sprite >> 24);
-    std::uint32_t blended = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t scaled = channel(sky, shift) * bare + 128;
-        blended |= (channel(sprite, shift) + ((scaled + (scaled >> 8)) >> 8)) << shift;
-    }
-    return blended;
-}
-
-}  // namespace
-
 ScaledSaucer::ScaledSaucer(const PictureSource& pictures, const SaucerCourse& course)
     : course_(course) {
-    const Surface sheet = pictures.load(Picture::LargeSaucerSheet);
-    const std::int32_t cell = sheet.height() / 2;
-    if (cell <= 0 || sheet.width() != kFrames * cell || sheet.height() != 2 * cell) {
-        throw RunTimeError(
-            "円盤の絵の大きさが不正です (the large saucer sheet is not 4 x 2 cells)");
-    }
-    // The largest size straight from the sheet, every smaller one from the largest: the cells
-    // line up, since each reduction scales the whole row of them alike, and the smaller sizes
-    // cost a fraction of reducing the sheet again.
-    const std::int32_t largest = course.toScreen(kSaucerLargestSize);
-    const Surface largestPictures =
-        reduceByArea(sheet, {0, 0, kFrames * cell, cell}, kFrames * largest, largest);
-    const Surface largestMask = reduceByArea(sheet, {0, cell, cell, cell}, largest, largest);
-    for (std::int32_t size = kSaucerSmallestSize; size < kSaucerLargestSize;
+    const Cells cells = cellsOf(pictures.load(Picture::LargeSaucerSheet));
+    for (std::int32_t size = kSaucerSmallestSize; size <= kSaucerLargestSize;
          size += kSaucerSizeStep) {
-        const std::int32_t side = course.toScreen(size);
-        addSprite(
-            reduceByArea(largestPictures, {0, 0, kFrames * largest, largest}, kFrames * side, side),
-            reduceByArea(largestMask, {0, 0, largest, largest}, side, side));
+        addSprite(cells, course.toScreen(size));
     }
-    addSprite(largestPictures, largestMask);
     pixels_.shrink_to_fit();
 }
 
-void ScaledSaucer::addSprite(const Surface& pictures, const Surface& mask) {
-    Sprite sprite;
-    sprite.side = mask.width();
-    const auto side = static_cast<std::size_t>(sprite.side);
-    // The four frames side by side, each pixel its coverage over its premultiplied colour.
-    std::vector<std::uint32_t> frames(kFrames * side * side);
-    for (std::int32_t y = 0; y < sprite.side; ++y) {
-        for (std::size_t x = 0; x < kFrames * side; ++x) {
-            const std::uint32_t coverage = 255 - channel(mask.row(y)[x % side], 0);
-            std::uint32_t pixel = coverage << 24;
-            for (int shift = 0; shift < 24; shift += 8) {
-                pixel |= std::min(channel(pictures.row(y)[x], shift), coverage) << shift;
+ScaledSaucer::Cells ScaledSaucer::cellsOf(const Surface& sheet) {
+    Cells cells;
+    cells.side = sheet.height() / 2;
+    const auto side = static_cast<std::size_t>(cells.side);
+    if (cells.side <= 0 || sheet.width() != static_cast<std::int32_t>(kFrames * side) ||
+        sheet.height() != 2 * cells.side) {
+        throw RunTimeError(
+            "円盤の絵の大きさが不正です (the large saucer sheet is not 4 x 2 cells)");
+    }
+    // The mask's black is the share of a pixel that the saucer covers; the picture holds the
+    // saucer as it shows over black, its colour already premultiplied by that share.
+    for (std::size_t frame = 0; frame < kFrames; ++frame) {
+        std::vector<std::uint32_t>& pixels = cells.frames[frame];
+        pixels.reserve(side * side);
+        for (std::int32_t y = 0; y < cells.side; ++y) {
+            const std::uint32_t* colours = sheet.row(y) + frame * side;
+            const std::uint32_t* mask = sheet.row(cells.side + y) + frame * side;
+            for (std::size_t x = 0; x < side; ++x) {
+                const std::uint32_t coverage = 255 - (mask[x] & 0xFF);
+                std::uint32_t pixel = coverage << 24;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    pixel |= std::min((colours[x] >> shift) & 0xFF, coverage) << shift;
+                }
+                pixels.push_back(pixel);
             }
-            frames[static_cast<std::size_t>(y) * kFrames * side + x] = pixel;
         }
     }
-    const auto frameRow = [&](std::int32_t frame, std::int32_t y) {
-        return frames.begin() +
-               static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * kFrames + frame) * side);
-    };
-    const auto covers = [](std::uint32_t pixel) { return pixel != 0; };
+    cells.bandTop = cells.side;
+    for (std::int32_t y = 0; y < cells.side; ++y) {
+        const auto row = cells.frames[0].begin() + static_cast<std::ptrdiff_t>(y * side);
+        for (std::size_t frame = 1; frame < kFrames; ++frame) {
+            if (!std::equal(row, row + static_cast<std::ptrdiff_t>(side),
+                            cells.frames[frame].begin() + static_cast<std::ptrdiff_t>(y * side))) {
+                cells.bandTop = std::min(cells.bandTop, y);
+                cells.bandEnd = y + 1;
+            }
+        }
+    }
+    cells.bandTop = std::min(cells.bandTop, cells.bandEnd);
+    return cells;
+}
 
-    sprite.firstRow = sprite.side;
-    for (std::int32_t y = 0; y < sprite.side; ++y) {
-        if (std::any_of(frameRow(0, y), frameRow(1, y), covers)) {
+void ScaledSaucer::addSprite(const Cells& cells, std::int32_t side) {
+    Sprite sprite;
+    sprite.side = side;
+    const auto wide = static_cast<std::size_t>(side);
+    std::vector<std::uint32_t> first(wide * wide);
+    resampleCoverage(cells.frames[0], cells.side, side, 0, side, first);
+
+    const auto covers = [](std::uint32_t pixel) { return pixel != 0; };
+    sprite.firstRow = side;
+    for (std::int32_t y = 0; y < side; ++y) {
+        const auto row = first.begin() + static_cast<std::ptrdiff_t>(y * wide);
+        if (std::any_of(row, row + side, covers)) {
             sprite.firstRow = std::min(sprite.firstRow, y);
             sprite.endRow = y + 1;
         }
-        // The frames differ in colour only where the saucer is, so the band lies among the rows
-        // it covers.
-        if (!std::equal(frameRow(0, y), frameRow(1, y), frameRow(1, y)) ||
-            !std::equal(frameRow(0, y), frameRow(1, y), frameRow(2, y)) ||
-            !std::equal(frameRow(0, y), frameRow(1, y), frameRow(3, y))) {
-            sprite.bandTop = sprite.bandEnd == 0 ? y : sprite.bandTop;
-            sprite.bandEnd = y + 1;
-        }
     }
     sprite.firstRow = std::min(sprite.firstRow, sprite.endRow);
-    if (sprite.bandEnd == 0) {
-        sprite.bandTop = sprite.bandEnd = sprite.firstRow;
-    }
+    // The rows that read any row of the cells' band; outside them every frame is the first.
+    const std::int64_t bandTop = std::int64_t{cells.bandTop} * side / cells.side;
+    const std::int64_t bandEnd = (std::int64_t{cells.bandEnd} * side + cells.side - 1) / cells.side;
+    sprite.bandTop = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(bandTop, sprite.firstRow, sprite.endRow));
+    sprite.bandEnd =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(bandEnd, sprite.bandTop, sprite.endRow));
 
-    for (std::int32_t frame = 0; frame < kFrames; ++frame) {
-        sprite.start[static_cast<std::size_t>(frame)] = pixels_.size();
-        const std::int32_t top = frame == 0 ? sprite.firstRow : sprite.bandTop;
-        const std::int32_t end = frame == 0 ? sprite.endRow : sprite.bandEnd;
-        for (std::int32_t y = top; y < end; ++y) {
-            pixels_.insert(pixels_.end(), frameRow(frame, y), frameRow(frame, y) + sprite.side);
-        }
+    sprite.start[0] = pixels_.size();
+    pixels_.insert(pixels_.end(),
+                   first.begin() + static_cast<std::ptrdiff_t>(sprite.firstRow * wide),
+                   first.begin() + static_cast<std::ptrdiff_t>(sprite.endRow * wide));
+    const std::size_t bandPixels = static_cast<std::size_t>(sprite.bandEnd - sprite.bandTop) * wide;
+    for (std::size_t frame = 1; frame < kFrames; ++frame) {
+        sprite.start[frame] = pixels_.size();
+        pixels_.resize(pixels_.size() + bandPixels);
+        resampleCoverage(cells.frames[frame], cells.side, side, sprite.bandTop, sprite.bandEnd,
+                         std::span(pixels_).subspan(sprite.start[frame]));
     }
     sprites_.push_back(sprite);
 }
@@ -129,7 +118,8 @@ const std::uint32_t* ScaledSaucer::spriteRow(const Sprite& sprite, std::int32_t 
 }
 
 void ScaledSaucer::draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame) const {
-    if (onCourse.width == 0 || onCourse.height == 0 || spriteFrame < 0 || spriteFrame >= kFrames) {
+    if (onCourse.width == 0 || onCourse.height == 0 || spriteFrame < 0 ||
+        spriteFrame >= static_cast<std::int32_t>(kFrames)) {
         return;
     }
     const Sprite& sprite = spriteOfSize(onCourse.width);
