@@ -103,7 +103,10 @@ private:
 struct DisplayRig {
     DisplayRig(std::int32_t width, std::int32_t height, Surface saucerSheet,
                std::int32_t appearRate = 0, std::uint64_t seed = 1)
-        : pictures(std::move(saucerSheet)),
+        : DisplayRig(width, height, CodedPictures(std::move(saucerSheet)), appearRate, seed) {}
+    DisplayRig(std::int32_t width, std::int32_t height, CodedPictures codedPictures,
+               std::int32_t appearRate = 0, std::uint64_t seed = 1)
+        : pictures(std::move(codedPictures)),
           runtime(width, height),
           random([] { return std::uint64_t{0}; }, seed),
           display(runtime.services(random, pictures, pictures), appearRate) {
