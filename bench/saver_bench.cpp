@@ -73,8 +73,10 @@ struct ShownDisplay {
 };
 
 // One whole tick: the saucer's step and the frame's composition in the screen's memory. The
-// highest rate makes the saucer show, so its two stretches are part of the cost. Alongside, what
-// the display keeps for the run and the frame it draws into, in MiB.
+// highest rate makes the saucer show, roaming at full size, so drawing it is part of the cost:
+// two stretches of its cell up to 768 rows, its largest size blended over the sky above them.
+// Alongside, what the display keeps for the run (the sky and the saucer's pictures) and the
+// frame it draws into, in MiB.
 void tick(benchmark::State& state, ScreenSize size) {
     ShownDisplay shown(size);
     SaverDisplay& display = shown.display;
@@ -108,8 +110,9 @@ void frameMemcpy(benchmark::State& state, ScreenSize size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// Setting the display up: the screen size, the decoding of the saucer, the star sky drawn for
-// the screen (scaled when the screen is lower than the sky was first drawn) and the first frame.
+// Setting the display up: the screen size, the saucer's pictures (above 768 rows resampled to
+// every size it takes), the star sky drawn for the screen (scaled when the screen is lower than
+// the sky was first drawn) and the first frame.
 void loadAndPrepare(benchmark::State& state, ScreenSize size) {
     const BuiltInPictures pictures;
     for (auto _ : state) {

@@ -4,6 +4,8 @@ set(mirenza_portable_unit_tests
   display/compose_frame_test.cpp
   display/init_saucer_test.cpp
   display/saucer_behaviour_test.cpp
+  display/saucer_course_test.cpp
+  display/scaled_saucer_test.cpp
   display/saver_display_test.cpp
   platform/checked_math_test.cpp
   platform/profile_file_test.cpp

@@ -11,12 +11,14 @@ DisplayState::DisplayState(std::int32_t screenWidth, std::int32_t screenHeight,
                            std::int32_t appearRate)
     : screenWidth_(screenWidth),
       screenHeight_(screenHeight),
-      turnWidth_(skyTurnWidth(screenHeight)) {
-    appearThreshold_ = initSaucer(saucer_, screenWidth, screenHeight, appearRate);
+      turnWidth_(skyTurnWidth(screenHeight)),
+      saucerCourse_(screenWidth, screenHeight) {
+    appearThreshold_ =
+        initSaucer(saucer_, saucerCourse_.width(), saucerCourse_.height(), appearRate);
 }
 
 void DisplayState::tick(RandomGenerator& random) {
-    stepSaucer(saucer_, appearThreshold_, screenWidth_, screenHeight_, random);
+    stepSaucer(saucer_, appearThreshold_, saucerCourse_.width(), saucerCourse_.height(), random);
     drawnFrame_ = saucer_.frame;
     saucer_.frame = checkedAdd(saucer_.frame, 1);
 

@@ -5,12 +5,6 @@
 
 namespace mirenza {
 
-namespace {
-
-constexpr std::int32_t kHiddenSize = 5;
-
-}  // namespace
-
 std::int32_t initSaucer(SaucerState& saucer, std::int32_t screenWidth, std::int32_t screenHeight,
                         std::int32_t appearRate) {
     saucer.height = 0;
@@ -25,8 +19,8 @@ std::int32_t initSaucer(SaucerState& saucer, std::int32_t screenWidth, std::int3
         return 0;
     }
     saucer.phase = SaucerPhase::Hidden;
-    saucer.width = kHiddenSize;
-    saucer.height = kHiddenSize;
+    saucer.width = kSaucerSmallestSize;
+    saucer.height = kSaucerSmallestSize;
     return roundToLong(rate / 5.0);
 }
 

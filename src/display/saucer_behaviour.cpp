@@ -6,7 +6,6 @@ namespace mirenza {
 
 namespace {
 
-constexpr std::int32_t kSizeStep = 10;
 constexpr std::int32_t kFullSize = 120;  // growing stops at the first size above 119
 constexpr std::int32_t kEdgeMargin = 100;
 
@@ -71,7 +70,7 @@ void stepSaucer(SaucerState& saucer, std::int32_t appearThreshold, std::int32_t 
     }
     switch (saucer.phase) {
         case SaucerPhase::Growing:
-            resize(saucer, kSizeStep);
+            resize(saucer, kSaucerSizeStep);
             if (saucer.height >= kFullSize) {
                 saucer.phase = SaucerPhase::Roaming;
             }
@@ -90,7 +89,7 @@ void stepSaucer(SaucerState& saucer, std::int32_t appearThreshold, std::int32_t 
             break;
         }
         case SaucerPhase::Shrinking:
-            resize(saucer, -kSizeStep);
+            resize(saucer, -kSaucerSizeStep);
             if (saucer.height <= 0) {
                 saucer.phase = SaucerPhase::Hidden;
             }

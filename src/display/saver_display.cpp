@@ -7,7 +7,6 @@ namespace mirenza {
 namespace {
 
 constexpr int kTickIntervalMs = 100;
-constexpr std::int32_t kCellSize = 120;
 
 const Surface kNoFrame(0, 0);
 
@@ -22,8 +21,8 @@ void SaverDisplay::load() {
     const std::int32_t h = roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY));
     services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);
-    saucerSheet_ = services_.pictures.load(Picture::SaucerSheet);
     state_ = DisplayState(w, h, appearRate_);
+    saucerDrawing_ = makeSaucerDrawing(services_.pictures, state_.saucerCourse());
 }
 
 void SaverDisplay::prepareBackdrop() {
@@ -49,18 +48,13 @@ void SaverDisplay::keyDown() {
 void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
     Surface& frame = services_.presenter.beginFrame();
     sky_->drawView(frame, backdrop().scrollOffset, backdrop().showConstellations);
-    // The mask pass clears the saucer's shape out of the sky, the picture pass fills it in.
-    const std::int32_t cellLeft = checkedMul(spriteFrame, kCellSize);
-    stretchBlt(frame, saucer, saucerSheet_, {cellLeft, kCellSize, kCellSize, kCellSize},
-               RasterOp::SrcErase);
-    stretchBlt(frame, saucer, saucerSheet_, {cellLeft, 0, kCellSize, kCellSize},
-               RasterOp::SrcInvert);
+    saucerDrawing_->draw(frame, saucer, spriteFrame);
     frame_ = &frame;
     services_.presenter.presentFrame();
 }
 
 std::size_t SaverDisplay::bytesHeld() const {
-    return saucerSheet_.ownedBytes() + (sky_ ? sky_->bytesHeld() : 0);
+    return (saucerDrawing_ ? saucerDrawing_->bytesHeld() : 0) + (sky_ ? sky_->bytesHeld() : 0);
 }
 
 }  // namespace mirenza

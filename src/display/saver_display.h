@@ -7,6 +7,7 @@
 #include "display/backdrop_state.h"
 #include "display/display_services.h"
 #include "display/display_state.h"
+#include "display/saucer_drawing.h"
 #include "display/saucer_state.h"
 #include "display/saver_caption.h"
 #include "display/sky_view.h"
@@ -26,7 +27,8 @@ struct SaverServices {
     RandomGenerator& random;
     TickTimer& timer;
     FramePresenter& presenter;
-    // The saucer's sprite sheet, four 120 x 120 frames above their four masks.
+    // The saucer's sprite sheets: four 120 x 120 frames above their four masks, and the same
+    // drawn finer for screens taller than 768 rows.
     const PictureSource& pictures;
     // The plain star sky and the same sky with constellation figures and names.
     const SkySource& sky;
@@ -35,17 +37,17 @@ struct SaverServices {
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
 // saucer cat, the click that swaps the sky and the key that ends the saver.
 //
-// The sky keeps its proportions: a full turn is four screen heights wide. Each frame is written
-// once, straight into the memory the window puts on the screen: the view of the sky that shows,
-// then the saucer's two small stretches. Only the sky that shows is kept (see SkyView); a click
-// has the next frame draw the other one in its place, a rare cost that halves what the display
-// holds.
+// The sky keeps its proportions: a full turn is four screen heights wide, and above 768 rows the
+// saucer keeps to the sky's scale (SaucerCourse). Each frame is written once, straight into the
+// memory the window puts on the screen: the view of the sky that shows, then the saucer over
+// it. Only the sky that shows is kept (see SkyView); a click has the next frame draw the other
+// one in its place, a rare cost that halves what the display holds.
 class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, std::int32_t appearRate);
 
-    // Works out the screen size, starts the timer, hides the cursor, decodes the saucer and sets
-    // it up. Runs before the window is shown.
+    // Works out the screen size, starts the timer, hides the cursor, prepares the saucer's
+    // pictures for the screen and sets the saucer up. Runs before the window is shown.
     void load();
     // Draws the star sky and puts the first frame, its start without the saucer, on the
     // screen. Runs once the window is shown and has the keyboard focus.
@@ -59,8 +61,8 @@ public:
     void keyDown();
 
     // Draws the view at the current scroll offset into the window's frame, the saucer's sprite
-    // frame over it into the rectangle (a size of 0 draws nothing, a negative one mirrors it),
-    // and presents the frame.
+    // frame over it into the rectangle, in pixels of the saucer's course (a size of 0 draws
+    // nothing, a negative one mirrors it), and presents the frame.
     void composeFrame(const Rect& saucer, std::int32_t spriteFrame);
 
     std::int32_t width() const { return state_.screenWidth(); }
@@ -79,7 +81,7 @@ private:
     std::int32_t appearRate_;
     DisplayState state_;
 
-    Surface saucerSheet_{0, 0};
+    std::unique_ptr<SaucerDrawing> saucerDrawing_;
     std::unique_ptr<SkyView> sky_;
     const Surface* frame_;
 };

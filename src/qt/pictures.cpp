@@ -12,6 +12,8 @@ const char* resourcePath(Picture picture) {
     switch (picture) {
         case Picture::SaucerSheet:
             return ":/pictures/saucer-sheet.png";
+        case Picture::LargeSaucerSheet:
+            return ":/pictures/saucer-sheet-large.png";
         case Picture::Preview:
             return ":/pictures/preview.png";
     }

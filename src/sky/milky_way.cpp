@@ -45,6 +45,13 @@ MilkyWay::MilkyWay(const std::vector<std::vector<SkyPoint>>& outline) : edgesByD
             }
         }
     }
+    // A meridian crosses at most the edges of its degree: with room for them all, drawing ahead
+    // while the saver runs allocates nothing.
+    std::size_t most = 0;
+    for (const auto& edges : edgesByDegree_) {
+        most = std::max(most, edges.size());
+    }
+    crossings_.reserve(most);
 }
 
 // The edge's end points count on one side only, so a ring that touches the meridian and turns

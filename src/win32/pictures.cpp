@@ -22,6 +22,8 @@ PictureResource resourceOf(Picture picture) {
     switch (picture) {
         case Picture::SaucerSheet:
             return {MIRENZA_SAUCER_SHEET, "saucer-sheet.png"};
+        case Picture::LargeSaucerSheet:
+            return {MIRENZA_LARGE_SAUCER_SHEET, "saucer-sheet-large.png"};
         case Picture::Preview:
             return {MIRENZA_PREVIEW, "preview.png"};
     }

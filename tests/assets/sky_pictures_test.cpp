@@ -60,6 +60,7 @@ TEST(SkyPictures, HaveTheirSizes) {
         int height;
     } cases[] = {
         {Picture::SaucerSheet, 480, 240},
+        {Picture::LargeSaucerSheet, 1920, 960},
         {Picture::Preview, 200, 150},
     };
     for (const auto& c : cases) {

@@ -31,16 +31,30 @@ inline Surface codedPanorama(bool constellations) {
     return panorama;
 }
 
-// Coded skies of any height up to 1023 rows (a turn of 4H columns) and a given saucer sheet,
+// A large saucer sheet that draws nothing: bare masks, black pictures. Its cells are small; the
+// display takes their size from the sheet.
+inline Surface blankLargeSheet() {
+    Surface sheet(4 * 16, 2 * 16, 0);
+    bitBlt(sheet, {0, 16, 4 * 16, 16}, Surface(4 * 16, 16, 0xFFFFFF), {0, 0}, RasterOp::SrcCopy);
+    return sheet;
+}
+
+// Coded skies of any height up to 1023 rows (a turn of 4H columns) and given saucer sheets,
 // counting how often a sky is drawn. At 768 rows the coded sky is the coded panorama.
 class CodedPictures : public PictureSource, public SkySource {
 public:
-    explicit CodedPictures(Surface saucerSheet) : saucerSheet_(std::move(saucerSheet)) {}
+    explicit CodedPictures(Surface saucerSheet, Surface largeSaucerSheet = blankLargeSheet())
+        : saucerSheet_(std::move(saucerSheet)), largeSaucerSheet_(std::move(largeSaucerSheet)) {}
     Surface load(Picture picture) const override {
-        if (picture != Picture::SaucerSheet) {
-            ADD_FAILURE() << "the display asked for a picture it does not show";
+        switch (picture) {
+            case Picture::SaucerSheet:
+                return saucerSheet_;
+            case Picture::LargeSaucerSheet:
+                return largeSaucerSheet_;
+            default:
+                ADD_FAILURE() << "the display asked for a picture it does not show";
+                return Surface(0, 0);
         }
-        return saucerSheet_;
     }
     void drawSky(Surface& target, std::int32_t firstColumn, bool constellations) const override {
         ++skiesDrawn_;
@@ -55,6 +69,7 @@ public:
 
 private:
     Surface saucerSheet_;
+    Surface largeSaucerSheet_;
     mutable int skiesDrawn_ = 0;
 };
 
@@ -88,7 +103,10 @@ private:
 struct DisplayRig {
     DisplayRig(std::int32_t width, std::int32_t height, Surface saucerSheet,
                std::int32_t appearRate = 0, std::uint64_t seed = 1)
-        : pictures(std::move(saucerSheet)),
+        : DisplayRig(width, height, CodedPictures(std::move(saucerSheet)), appearRate, seed) {}
+    DisplayRig(std::int32_t width, std::int32_t height, CodedPictures codedPictures,
+               std::int32_t appearRate = 0, std::uint64_t seed = 1)
+        : pictures(std::move(codedPictures)),
           runtime(width, height),
           random([] { return std::uint64_t{0}; }, seed),
           display(runtime.services(random, pictures, pictures), appearRate) {

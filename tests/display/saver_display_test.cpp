@@ -49,10 +49,14 @@ bool anyPixelHas(const Surface& surface, std::uint32_t bits) {
 }
 
 TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
+    // Above 768 rows the saucer starts on its course, 768 rows high and as wide as the screen
+    // in proportion: 1920 x 1080 runs it on 1365 x 768.
     const struct {
         std::int32_t width, height;
         float twipsPerPixel;
-    } kScreens[] = {{1024, 768, 15.0F}, {1920, 1080, 12.0F}, {1366, 768, 15.0F}};
+        std::int32_t saucerX, saucerY;
+    } kScreens[] = {
+        {1024, 768, 15.0F, 512, 256}, {1920, 1080, 12.0F, 682, 256}, {1366, 768, 15.0F, 683, 256}};
     for (const auto& screen : kScreens) {
         HeadlessRuntime runtime(screen.width, screen.height, screen.twipsPerPixel);
         RandomSource random;
@@ -67,7 +71,8 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
         // The saucer is set up from the rate: 40 becomes the threshold 8, hidden at a third.
         EXPECT_EQ(display.state().appearThreshold(), 8);
         EXPECT_EQ(display.saucer().phase, SaucerPhase::Hidden);
-        EXPECT_EQ(display.saucer().y, screen.height / 3);
+        EXPECT_EQ(display.saucer().x, screen.saucerX);
+        EXPECT_EQ(display.saucer().y, screen.saucerY);
         EXPECT_EQ(runtime.framesPresented(), 0);
         EXPECT_EQ(pictures.skiesDrawn(), 0) << "the sky is drawn once the window shows";
     }

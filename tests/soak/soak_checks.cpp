@@ -103,7 +103,7 @@ bool saucerOnScreen(const SaucerState& saucer, std::int32_t screenWidth,
 }
 
 TickChecker::TickChecker(std::int32_t screenWidth, std::int32_t screenHeight)
-    : width_(screenWidth), height_(screenHeight) {
+    : height_(screenHeight), course_(screenWidth, screenHeight) {
     previous_.width = kStartSize;
     previous_.height = kStartSize;
     previous_.phase = SaucerPhase::Hidden;
@@ -171,7 +171,7 @@ std::optional<std::string> TickChecker::checkSaucer(const TickView& view) const 
 }
 
 std::optional<std::string> TickChecker::trackOffScreen(const TickView& view) {
-    const bool onScreen = saucerOnScreen(view.saucer, width_, height_);
+    const bool onScreen = saucerOnScreen(view.saucer, course_.width(), course_.height());
     if (onScreen) {
         offScreen_ = 0;
         if (previous_.phase == SaucerPhase::Hidden && view.saucer.phase == SaucerPhase::Growing) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/backdrop_state.h"
+#include "display/saucer_course.h"
 #include "display/saucer_state.h"
 
 namespace mirenza::soak {
@@ -61,8 +62,9 @@ private:
     std::optional<std::string> checkSaucer(const TickView& view) const;
     std::optional<std::string> trackOffScreen(const TickView& view);
 
-    std::int32_t width_;
     std::int32_t height_;
+    // The saucer's positions are on its course, a screen of 768 rows above that height.
+    SaucerCourse course_;
     SaucerState previous_;
     std::int64_t offScreen_ = 0;
     std::int64_t longestOffScreen_ = 0;

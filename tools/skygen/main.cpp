@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         // The pictures come from the compact form, as the program's own sky does.
         writeSkies(decodeCatalogue(compact), out);
         writeImage(skygen::drawSaucerSheet(), out + "saucer-sheet.png");
+        writeImage(skygen::drawLargeSaucerSheet(), out + "saucer-sheet-large.png");
         writeBytes(skygen::drawProgramIcon(), out + "mirenza.ico");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirenza-skygen: %s\n", error.what());

@@ -101,8 +101,8 @@ QPainterPath outlinePath() {
     return outline;
 }
 
-QImage transparentCell() {
-    QImage layer(kSaucerCell, kSaucerCell, QImage::Format_ARGB32_Premultiplied);
+QImage transparentCell(int scale = 1) {
+    QImage layer(kSaucerCell * scale, kSaucerCell * scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
@@ -437,10 +437,12 @@ std::array<std::array<bool, kSaucerCell>, kSaucerCell> outlineMask() {
     return inside;
 }
 
-QImage paintFrame(int frame) {
-    QImage layer = transparentCell();
+// The saucer of one frame on transparency, drawn `scale` times larger than a cell of the sheet.
+QImage paintFrame(int frame, int scale = 1) {
+    QImage layer = transparentCell(scale);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     paintDome(painter);
     paintHull(painter);
     paintLights(painter, frame);
@@ -468,6 +470,28 @@ QImage drawSaucerSheet() {
                 }
                 sheet.setPixel(left + x, y, qRgb(qRed(paint), qGreen(paint), qBlue(paint)));
                 sheet.setPixel(left + x, kSaucerCell + y, qRgb(0, 0, 0));
+            }
+        }
+    }
+    return sheet;
+}
+
+QImage drawLargeSaucerSheet() {
+    constexpr int kCell = kSaucerCell * kLargeSaucerScale;
+    QImage sheet(kSaucerFrames * kCell, 2 * kCell, QImage::Format_RGB32);
+    for (int frame = 0; frame < kSaucerFrames; ++frame) {
+        // Premultiplied, each pixel is the saucer as it shows over black: its paint scaled by
+        // the share of the pixel it covers, and that share is the mask's.
+        const QImage painted = paintFrame(frame, kLargeSaucerScale);
+        const int left = frame * kCell;
+        for (int y = 0; y < kCell; ++y) {
+            const auto* paint = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+            auto* picture = reinterpret_cast<QRgb*>(sheet.scanLine(y)) + left;
+            auto* mask = reinterpret_cast<QRgb*>(sheet.scanLine(kCell + y)) + left;
+            for (int x = 0; x < kCell; ++x) {
+                const int uncovered = 255 - qAlpha(paint[x]);
+                picture[x] = qRgb(qRed(paint[x]), qGreen(paint[x]), qBlue(paint[x]));
+                mask[x] = qRgb(uncovered, uncovered, uncovered);
             }
         }
     }

@@ -78,7 +78,9 @@ TEST(LoadPictureFrom, RaisesAnErrorNamingAPictureTheModuleLacks) {
     const struct {
         Picture picture;
         const char* name;
-    } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"}, {Picture::Preview, "preview.png"}};
+    } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"},
+                 {Picture::LargeSaucerSheet, "saucer-sheet-large.png"},
+                 {Picture::Preview, "preview.png"}};
     for (const auto& c : cases) {
         const std::string message =
             runTimeErrorOf([&] { loadPictureFrom(::GetModuleHandleW(nullptr), c.picture); });
