@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test (unit and end-to-end):
 #   scripts/test.sh               in build/, then the Windows program's under Wine
 #                                 (scripts/windows.sh, in build-windows/)
+#   scripts/test.sh --linux       in build/ only, for work that does not touch Windows
 #   scripts/test.sh --sanitizers  the same suite built with AddressSanitizer and
 #                                 UndefinedBehaviorSanitizer (no recovery), in build-asan/
 #   scripts/test.sh --release     the same suite as a distribution builds it (Release, -O3),
@@ -9,7 +10,7 @@
 source "$(dirname "$0")/deps.sh"
 need_packages build run test
 case ${1:-} in
-    "")
+    "" | --linux)
         dir=build
         build_in "$dir" -DMIRENZA_TESTS=ON -DMIRENZA_BENCH=ON
         ;;
@@ -23,11 +24,11 @@ case ${1:-} in
             -DMIRENZA_BENCH=ON
         ;;
     *)
-        echo "usage: $0 [--sanitizers | --release]" >&2
+        echo "usage: $0 [--linux | --sanitizers | --release]" >&2
         exit 2
         ;;
 esac
 (cd "$MIRENZA_ROOT/$dir" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
-if [ "$dir" = build ]; then
+if [ -z "${1:-}" ]; then
     bash "$MIRENZA_ROOT/scripts/windows.sh"
 fi
