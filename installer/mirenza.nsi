@@ -1,7 +1,8 @@
 ; Mirenza-Setup.exe: puts Mirenza.scr where Windows' screen-saver settings list it, optionally
 ; makes it the current screen saver, and registers an uninstaller.
 ;
-;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe mirenza.nsi
+;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe
+;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." mirenza.nsi
 ;
 ; Silent: Mirenza-Setup.exe /S [/CURRENT]   (/CURRENT also makes it the current screen saver)
 Unicode true
@@ -10,8 +11,8 @@ Unicode true
 ; under a Wine without 32-bit support.
 Target amd64-unicode
 
-!ifndef SCR | VERSION | OUTFILE
-  !error "SCR, VERSION and OUTFILE must be defined"
+!ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT
+  !error "SCR, VERSION, OUTFILE, COPYRIGHT and CATALOGUE_CREDIT must be defined"
 !endif
 
 !include LogicLib.nsh
@@ -27,12 +28,15 @@ Name "Mirenza"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Mirenza"
 RequestExecutionLevel admin
+; The pages are drawn at the monitor's DPI instead of being enlarged blurred by the system.
+ManifestDPIAware true
 BrandingText "Mirenza ${VERSION}"
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "Mirenza"
 VIAddVersionKey /LANG=0 "CompanyName" "Mirenza"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) Mirenza"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey /LANG=0 "Comments" "${CATALOGUE_CREDIT}"
 VIAddVersionKey /LANG=0 "FileDescription" "Mirenza Setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
