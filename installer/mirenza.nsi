@@ -2,7 +2,7 @@
 ; makes it the current screen saver, and registers an uninstaller.
 ;
 ;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe
-;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." mirenza.nsi
+;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." [-DSIGN=path/of/sign.sh] mirenza.nsi
 ;
 ; Silent: Mirenza-Setup.exe /S [/CURRENT]   (/CURRENT also makes it the current screen saver)
 Unicode true
@@ -13,6 +13,13 @@ Target amd64-unicode
 
 !ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT
   !error "SCR, VERSION, OUTFILE, COPYRIGHT and CATALOGUE_CREDIT must be defined"
+!endif
+
+!ifdef SIGN
+  ; Each program is signed once makensis has written it: the uninstaller before it goes into the
+  ; installer, then the installer.
+  !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+  !finalize 'bash "${SIGN}" "%1"' = 0
 !endif
 
 !include LogicLib.nsh
