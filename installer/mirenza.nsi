@@ -2,7 +2,8 @@
 ; makes it the current screen saver, and registers an uninstaller.
 ;
 ;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe
-;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." [-DSIGN=path/of/sign.sh] mirenza.nsi
+;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." -DICON=path/of/mirenza.ico
+;            [-DSIGN=path/of/sign.sh] mirenza.nsi
 ;
 ; Silent: Mirenza-Setup.exe /S [/CURRENT]   (/CURRENT also makes it the current screen saver)
 Unicode true
@@ -11,8 +12,8 @@ Unicode true
 ; under a Wine without 32-bit support.
 Target amd64-unicode
 
-!ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT
-  !error "SCR, VERSION, OUTFILE, COPYRIGHT and CATALOGUE_CREDIT must be defined"
+!ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT | ICON
+  !error "SCR, VERSION, OUTFILE, COPYRIGHT, CATALOGUE_CREDIT and ICON must be defined"
 !endif
 
 !ifdef SIGN
@@ -48,8 +49,9 @@ VIAddVersionKey /LANG=0 "FileDescription" "Mirenza Setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 
-!define MUI_ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
-!define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
+; Mirenza's own icon, the one Mirenza.scr carries, in place of NSIS's.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 ; The last page's header says what happened: success, or the file left to the next restart.
 Var FinishText
 !define MUI_COMPONENTSPAGE_NODESC

@@ -1,11 +1,13 @@
 // What Explorer's Properties and the compatibility layer read from the files users get: the
-// version information names the product, its makers and the star catalogue's credit, and each
-// manifest declares DPI awareness, so that the system does not enlarge the windows blurred.
+// version information names the product, its makers and the star catalogue's credit, each
+// manifest declares DPI awareness, so that the system does not enlarge the windows blurred, and
+// the installer and the uninstaller show Mirenza's icon.
 //   file_identity_test MIRENZA.SCR MIRENZA-SETUP.EXE [UNINSTALL.EXE]
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -67,6 +69,30 @@ std::optional<std::string> manifest(const std::wstring& file) {
     return text;
 }
 
+BOOL CALLBACK collectIcon(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR images) {
+    if (const HRSRC resource = ::FindResourceW(module, name, type)) {
+        const auto* bytes =
+            static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
+        if (bytes != nullptr) {
+            reinterpret_cast<std::vector<std::string>*>(images)->emplace_back(
+                bytes, ::SizeofResource(module, resource));
+        }
+    }
+    return TRUE;
+}
+
+// The images of every icon in the file, each as its resource's bytes.
+std::vector<std::string> iconImages(const std::wstring& file) {
+    std::vector<std::string> images;
+    const HMODULE module = ::LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module != nullptr) {
+        ::EnumResourceNamesW(module, RT_ICON, collectIcon, reinterpret_cast<LONG_PTR>(&images));
+        ::FreeLibrary(module);
+    }
+    return images;
+}
+
 std::wstring toWide(const char* text) {
     return std::wstring(text, text + std::char_traits<char>::length(text));
 }
@@ -93,6 +119,21 @@ TEST(FileIdentity, ManifestDeclaresDpiAwareness) {
         ASSERT_NE(value, std::string::npos);
         // "true" and "true/pm" both keep the system from enlarging the windows.
         EXPECT_EQ(text->compare(value + 1, 4, "true"), 0) << *text;
+    }
+}
+
+// The first file is Mirenza.scr; every other one carries its icon's images.
+TEST(FileIdentity, IconIsMirenzas) {
+    ASSERT_GE(files.size(), 2u);
+    const std::vector<std::string> mirenza = iconImages(files.front());
+    ASSERT_FALSE(mirenza.empty());
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        SCOPED_TRACE(std::string(files[i].begin(), files[i].end()));
+        const std::vector<std::string> images = iconImages(files[i]);
+        for (const std::string& image : mirenza) {
+            EXPECT_NE(std::find(images.begin(), images.end(), image), images.end())
+                << "an image of " << image.size() << " bytes is missing among " << images.size();
+        }
     }
 }
 
