@@ -5,18 +5,18 @@
 ; A run shows one of three windows: the saver's and the settings dialog's are top-level windows
 ; found by their captions; the preview's is a child of the window that Windows' screen-saver
 ; page lends it, found by its class and caption anywhere in the window tree. Each ends on
-; WM_CLOSE. A run that has no window yet holds the instance mutex.
+; WM_CLOSE. Whether a run uses the file is what counts: only a run whose program is this file
+; keeps it from being replaced, and a preview holds no instance mutex.
 
 !define SAVER_CAPTION "MirenzaForm1"
 !define SETTINGS_CAPTION "Mirenza設定"
 !define PREVIEW_CLASS "MirenzaPreview"
 !define PREVIEW_CAPTION "Form3"
-!define INSTANCE_MUTEX "Local\Mirenza.instance"
-!define SYNCHRONIZE 0x00100000
 ; (WM_CLOSE comes from WinMessages.nsh, which MUI2.nsh includes.)
 ; Wine takes up to 3 s to end a process after WM_CLOSE; a slow machine gets five times that.
 !define CLOSE_WAIT_STEPS 60
 !define CLOSE_WAIT_STEP_MS 250
+!define CLOSE_ASK_STEPS 4
 
 !macro RUNNING_MIRENZA un
 ; $0 = 1 when Mirenza.scr can be replaced or removed now: it is missing, or no process runs it.
@@ -69,16 +69,6 @@ Function ${un}closeWindow
   ${EndIf}
 FunctionEnd
 
-; $0 = 1 when a Mirenza runs that is about to show its window.
-Function ${un}instanceMutexHeld
-  StrCpy $0 0
-  System::Call "kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w '${INSTANCE_MUTEX}') p.r1"
-  ${If} $1 P<> 0
-    System::Call "kernel32::CloseHandle(p r1)"
-    StrCpy $0 1
-  ${EndIf}
-FunctionEnd
-
 ; Goes on once Mirenza.scr can be replaced or removed. A running Mirenza is closed once the user
 ; agrees (at once when silent) and waited for. If the file stays in use, a silent run fails with
 ; status 2 and changes nothing; the user may try again, stop, or leave the file to the next
@@ -102,9 +92,9 @@ Function ${un}freeScr
       ${If} $0 = 1
         Return
       ${EndIf}
-      ; A run that was starting has its window by now: ask it as well.
-      Call ${un}instanceMutexHeld
-      ${If} $0 = 1
+      ; A run that was starting has its window by now: ask again each second.
+      IntOp $0 $4 % ${CLOSE_ASK_STEPS}
+      ${If} $0 = 0
         Call ${un}closeMirenzaWindows
       ${EndIf}
     ${Next}

@@ -3,10 +3,11 @@
 # close the running saver or settings dialog (asking first, unless silent) and go on once the
 # file is free; a Mirenza that does not close (a stopped process) makes a silent run fail with
 # status 2 and change nothing, instead of reporting success over a file still there.
-#   running_e2e.sh MIRENZA-SETUP.EXE
+#   running_e2e.sh MIRENZA-SETUP.EXE PREVIEW-HOST
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 setup=$1
+preview_host=$2
 installed_scr='C:\windows\system32\Mirenza.scr'
 
 work=$(mktemp -d)
@@ -86,6 +87,25 @@ check "a silent uninstall over the running dialog ends with status 0 (was $statu
 check "it closed the dialog" eventually ended "$mirenza"
 check "it removed the .scr" scr_removed
 check "it removed its key" key_removed
+rm -rf "$program_folder"
+
+# The preview runs inside a host's window; a silent uninstall asks it to close.
+install
+wine "$preview_host" </dev/null >"$work/host.out" 2>/dev/null &
+host=$!
+started+=("$host")
+check "the host window is up" eventually grep -q '^[0-9]' "$work/host.out"
+# The host writes its lines through the C runtime's text mode: CR LF.
+start_mirenza /p "$(head -n 1 "$work/host.out" | tr -d '\r')"
+check "the preview shows in its host" eventually grep -q '^shown' "$work/host.out"
+status=0
+uninstall_in_place /S || status=$?
+check "a silent uninstall over the running preview ends with status 0 (was $status)" [ "$status" -eq 0 ]
+check "the preview left its host" eventually grep -q '^gone' "$work/host.out"
+check "its process ended" eventually ended "$mirenza"
+check "the .scr is gone" scr_removed
+check "the uninstaller's key is gone" key_removed
+kill "$host"
 rm -rf "$program_folder"
 
 # A dialog that cannot close (its process stopped): the silent uninstall fails and keeps all.
