@@ -1,7 +1,9 @@
 ; Mirenza-Setup.exe: puts Mirenza.scr where Windows' screen-saver settings list it, optionally
 ; makes it the current screen saver, and registers an uninstaller.
 ;
-;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe mirenza.nsi
+;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe
+;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." -DICON=path/of/mirenza.ico
+;            [-DSIGN=path/of/sign.sh] mirenza.nsi
 ;
 ; Silent: Mirenza-Setup.exe /S [/CURRENT]   (/CURRENT also makes it the current screen saver)
 Unicode true
@@ -10,8 +12,15 @@ Unicode true
 ; under a Wine without 32-bit support.
 Target amd64-unicode
 
-!ifndef SCR | VERSION | OUTFILE
-  !error "SCR, VERSION and OUTFILE must be defined"
+!ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT | ICON
+  !error "SCR, VERSION, OUTFILE, COPYRIGHT, CATALOGUE_CREDIT and ICON must be defined"
+!endif
+
+!ifdef SIGN
+  ; Each program is signed once makensis has written it: the uninstaller before it goes into the
+  ; installer, then the installer.
+  !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+  !finalize 'bash "${SIGN}" "%1"' = 0
 !endif
 
 !include LogicLib.nsh
@@ -27,22 +36,30 @@ Name "Mirenza"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Mirenza"
 RequestExecutionLevel admin
+; The pages are drawn at the monitor's DPI instead of being enlarged blurred by the system.
+ManifestDPIAware true
 BrandingText "Mirenza ${VERSION}"
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "Mirenza"
 VIAddVersionKey /LANG=0 "CompanyName" "Mirenza"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) Mirenza"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey /LANG=0 "Comments" "${CATALOGUE_CREDIT}"
 VIAddVersionKey /LANG=0 "FileDescription" "Mirenza Setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 
-!define MUI_ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
-!define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
+; Mirenza's own icon, the one Mirenza.scr carries, in place of NSIS's.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+; The last page's header says what happened: success, or the file left to the next restart.
+Var FinishText
 !define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$FinishText"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$FinishText"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
@@ -51,16 +68,51 @@ LangString SaverSection ${LANG_JAPANESE} "Mirenza スクリーンセーバー"
 LangString SaverSection ${LANG_ENGLISH} "Mirenza screen saver"
 LangString CurrentSection ${LANG_JAPANESE} "スクリーンセーバーに設定する"
 LangString CurrentSection ${LANG_ENGLISH} "Use as the screen saver"
+LangString MirenzaRunning ${LANG_JAPANESE} "Mirenza が動いています (スクリーンセーバー、その設定、またはスクリーンセーバー設定のプレビュー)。$\r$\n$\r$\nOK で Mirenza を閉じて続けます。キャンセルで中止します。"
+LangString MirenzaRunning ${LANG_ENGLISH} "Mirenza is running (the screen saver, its settings, or the preview in Windows' screen-saver settings).$\r$\n$\r$\nOK closes Mirenza and goes on; Cancel stops."
+LangString MirenzaKeptRunning ${LANG_JAPANESE} "Mirenza が動いているため中止しました。"
+LangString MirenzaKeptRunning ${LANG_ENGLISH} "Stopped: Mirenza is running."
+LangString MirenzaClosing ${LANG_JAPANESE} "Mirenza を閉じています..."
+LangString MirenzaClosing ${LANG_ENGLISH} "Closing Mirenza..."
+LangString MirenzaStillRunning ${LANG_JAPANESE} "${SCR_PATH} はまだ使われています。"
+LangString MirenzaStillRunning ${LANG_ENGLISH} "${SCR_PATH} is still in use."
+LangString MirenzaStillRunningAsk ${LANG_JAPANESE} "Mirenza が閉じないため、${SCR_PATH} はまだ使われています。$\r$\n$\r$\n再試行: Mirenza を閉じてからもう一度試します。$\r$\n無視: Windows の再起動時にファイルを置き換えるか削除します。$\r$\n中止: 何も変えずに止めます。"
+LangString MirenzaStillRunningAsk ${LANG_ENGLISH} "${SCR_PATH} is still in use: Mirenza did not close.$\r$\n$\r$\nRetry: close Mirenza yourself, then try again.$\r$\nIgnore: Windows replaces or removes the file when it restarts.$\r$\nAbort: stop, changing nothing."
+LangString ReplacedAtRestart ${LANG_JAPANESE} "Mirenza.scr は Windows の再起動時に置き換えられます。"
+LangString ReplacedAtRestart ${LANG_ENGLISH} "Mirenza.scr will be replaced when Windows restarts."
+LangString RemovedAtRestart ${LANG_JAPANESE} "Mirenza.scr は Windows の再起動時に削除されます。"
+LangString RemovedAtRestart ${LANG_ENGLISH} "Mirenza.scr will be removed when Windows restarts."
+LangString NotRemoved ${LANG_JAPANESE} "${SCR_PATH} を削除できませんでした。"
+LangString NotRemoved ${LANG_ENGLISH} "${SCR_PATH} could not be removed."
+LangString RestartNow ${LANG_JAPANESE} "今すぐ Windows を再起動しますか?"
+LangString RestartNow ${LANG_ENGLISH} "Restart Windows now?"
+
+!include "running_mirenza.nsh"
+!insertmacro RUNNING_MIRENZA ""
+!insertmacro RUNNING_MIRENZA "un."
 
 Section "!$(SaverSection)" SaverSection
   SectionIn RO
+  Call freeScr
   SetOutPath "$SYSDIR"
-  File "/oname=Mirenza.scr" "${SCR}"
-  FileOpen $0 "${SCR_PATH}" r
+  ${If} $0 = 1
+    File "/oname=Mirenza.scr" "${SCR}"
+    StrCpy $5 "${SCR_PATH}"
+  ${Else}
+    ; Still in use: the new file waits beside the old one for the next restart.
+    File "/oname=Mirenza.scr.new" "${SCR}"
+    StrCpy $5 "$SYSDIR\Mirenza.scr.new"
+  ${EndIf}
+  FileOpen $0 "$5" r
   FileSeek $0 0 END $1
   FileClose $0
   IntOp $1 $1 + 1023
   IntOp $1 $1 / 1024
+  ${If} $5 != "${SCR_PATH}"
+    Rename /REBOOTOK "$5" "${SCR_PATH}"
+    StrCpy $FinishText "$(ReplacedAtRestart)"
+    DetailPrint "$(ReplacedAtRestart)"
+  ${EndIf}
 
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -82,6 +134,7 @@ Section "$(CurrentSection)" CurrentSection
 SectionEnd
 
 Function .onInit
+  StrCpy $FinishText "$(MUI_TEXT_FINISH_SUBTITLE)"
   ; A silent install changes the user's screen saver only when asked to.
   ${If} ${Silent}
     ${GetParameters} $0
@@ -93,8 +146,46 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
+Function .onInstSuccess
+  Call offerRestart
+FunctionEnd
+
+Function un.onInit
+  StrCpy $FinishText "$(MUI_UNTEXT_FINISH_SUBTITLE)"
+FunctionEnd
+
+Function un.onUninstSuccess
+  Call un.offerRestart
+FunctionEnd
+
+!macro OFFER_RESTART un
+Function ${un}offerRestart
+  ${If} ${RebootFlag}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$FinishText$\r$\n$(RestartNow)" /SD IDNO IDNO +2
+    Reboot
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro OFFER_RESTART ""
+!insertmacro OFFER_RESTART "un."
+
 Section "Uninstall"
-  Delete "${SCR_PATH}"
+  Call un.freeScr
+  ${If} $0 = 1
+    Delete "${SCR_PATH}"
+  ${Else}
+    Delete /REBOOTOK "${SCR_PATH}"
+    StrCpy $FinishText "$(RemovedAtRestart)"
+    DetailPrint "$(RemovedAtRestart)"
+  ${EndIf}
+  ; Whatever kept the file, the uninstaller stays registered to try again.
+  ${If} ${FileExists} "${SCR_PATH}"
+  ${AndIfNot} ${RebootFlag}
+    DetailPrint "$(NotRemoved)"
+    MessageBox MB_OK|MB_ICONSTOP "$(NotRemoved)" /SD IDOK
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   ; The current screen saver is reset only when it is this one.
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   ${GetFileName} $0 $1

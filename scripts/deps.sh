@@ -15,10 +15,11 @@ packages_for() {
         openssl) echo openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;
         # The Windows program: mingw-w64's -posix compilers and windres, GoogleTest's sources, Wine
-        # with its 64-bit loader, NSIS; the tests under Wine get their own Xvfb and fonts.
+        # with its 64-bit loader, NSIS, osslsigncode and openssl for signing (and a throw-away
+        # certificate in the tests); the tests under Wine get their own Xvfb and fonts.
         windows) echo g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine \
-            wine64 nsis xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic \
-            fonts-ipafont-mincho ;;
+            wine64 nsis osslsigncode openssl xvfb xdotool x11-utils imagemagick \
+            fonts-ipafont-gothic fonts-ipafont-mincho ;;
         # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
         package) echo dpkg-dev lintian ;;
     esac

@@ -2,61 +2,21 @@
 # Mirenza-Setup.exe under Wine: a silent install puts the .scr into the 64-bit system folder and
 # registers the uninstaller; the installed .scr runs from there; /CURRENT makes it the current
 # screen saver; the uninstaller removes the .scr, itself and its key, and resets the current
-# screen saver only when it names Mirenza.
-#   installer_e2e.sh MIRENZA-SETUP.EXE VERSION
+# screen saver only when it names Mirenza. The installed .scr, the installer and the uninstaller
+# carry their version information and a DPI-aware manifest (FILE-IDENTITY-TEST checks them).
+#   installer_e2e.sh MIRENZA-SETUP.EXE VERSION FILE-IDENTITY-TEST
 set -euo pipefail
-source "$WINE_LIB"
-use_wine_session "$WINE_SESSION"
+source "$(dirname "$0")/installer_lib.sh"
 setup=$1
 version=$2
-
-system32="$WINEPREFIX/drive_c/windows/system32"
-program_folder="$WINEPREFIX/drive_c/Program Files/Mirenza"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Mirenza'
-desktop_key='HKCU\Control Panel\Desktop'
-
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok: $description"
-    else
-        echo "FAILED: $description"
-        failures=$((failures + 1))
-    fi
-}
-
-# The data of a registry value as `reg query` prints it; empty when the value is missing.
-reg_value() { # reg_value KEY NAME
-    { wine reg query "$1" /v "$2" 2>/dev/null </dev/null || true; } | tr -d '\r' |
-        sed -n "s/^ *$2 \{4\}REG_[A-Z_]* \{4\}//p"
-}
-
-key_exists() { # key_exists KEY
-    wine reg query "$1" >/dev/null 2>&1 </dev/null
-}
-
-# Waits up to 30 seconds for a command to hold: the uninstaller returns at once and works on
-# from a copy of itself.
-eventually() { # eventually COMMAND...
-    for _ in $(seq 150); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-uninstalled() {
-    [ ! -e "$system32/Mirenza.scr" ] && [ ! -e "$program_folder" ] && ! key_exists "$uninstall_key"
-}
+identity_test=$3
 
 uninstall() {
     local command
     command=$(reg_value "$uninstall_key" QuietUninstallString)
     check "the key names a quiet uninstaller ($command)" \
         [ "$command" = '"C:\Program Files\Mirenza\Uninstall.exe" /S' ]
-    run_windows 'C:\Program Files\Mirenza\Uninstall.exe' /S </dev/null
+    run_windows "$uninstaller" /S </dev/null
     check "the uninstaller removes the .scr, itself, its folder and its key" eventually uninstalled
 }
 
@@ -84,6 +44,11 @@ EOF_VALUES
 check "a silent install leaves the current screen saver alone" [ -z "$(reg_value "$desktop_key" SCRNSAVE.EXE)" ]
 
 status=0
+run_windows "$identity_test" 'C:\windows\system32\Mirenza.scr' "$(winepath -w "$setup")" \
+    "$uninstaller" </dev/null || status=$?
+check "the installed files say who they are (status $status)" [ "$status" -eq 0 ]
+
+status=0
 run_windows 'C:\windows\system32\Mirenza.scr' /p 0 </dev/null || status=$?
 check "the installed .scr runs from the system folder: /p 0 ends with status 0 (was $status)" \
     [ "$status" -eq 0 ]
@@ -108,5 +73,4 @@ uninstall
 check "the uninstaller resets the current screen saver that names it" \
     [ -z "$(reg_value "$desktop_key" SCRNSAVE.EXE)" ]
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -1,0 +1,146 @@
+// What Explorer's Properties and the compatibility layer read from the files users get: the
+// version information names the product, its makers and the star catalogue's credit, each
+// manifest declares DPI awareness, so that the system does not enlarge the windows blurred, and
+// the installer and the uninstaller show Mirenza's icon.
+//   file_identity_test MIRENZA.SCR MIRENZA-SETUP.EXE [UNINSTALL.EXE]
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mirenza_version.h"
+
+namespace {
+
+std::vector<std::wstring> files;
+
+// A value of the file's first StringFileInfo block, in the language its Translation names.
+std::optional<std::wstring> versionString(const std::wstring& file, const std::wstring& name) {
+    const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), nullptr);
+    if (size == 0) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> data(size);
+    if (!::GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+        return std::nullopt;
+    }
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    Translation* translation = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                          reinterpret_cast<void**>(&translation), &length) ||
+        length < sizeof(Translation)) {
+        return std::nullopt;
+    }
+    wchar_t path[128];
+    std::swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
+                  translation->codePage, name.c_str());
+    wchar_t* value = nullptr;
+    if (!::VerQueryValueW(data.data(), path, reinterpret_cast<void**>(&value), &length) ||
+        length == 0) {
+        return std::nullopt;
+    }
+    return std::wstring(value);
+}
+
+std::optional<std::string> manifest(const std::wstring& file) {
+    const HMODULE module = ::LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (const HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+        const HGLOBAL loaded = ::LoadResource(module, resource);
+        const auto* bytes = static_cast<const char*>(::LockResource(loaded));
+        if (bytes != nullptr) {
+            text.emplace(bytes, ::SizeofResource(module, resource));
+        }
+    }
+    ::FreeLibrary(module);
+    return text;
+}
+
+BOOL CALLBACK collectIcon(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR images) {
+    if (const HRSRC resource = ::FindResourceW(module, name, type)) {
+        const auto* bytes =
+            static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
+        if (bytes != nullptr) {
+            reinterpret_cast<std::vector<std::string>*>(images)->emplace_back(
+                bytes, ::SizeofResource(module, resource));
+        }
+    }
+    return TRUE;
+}
+
+// The images of every icon in the file, each as its resource's bytes.
+std::vector<std::string> iconImages(const std::wstring& file) {
+    std::vector<std::string> images;
+    const HMODULE module = ::LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module != nullptr) {
+        ::EnumResourceNamesW(module, RT_ICON, collectIcon, reinterpret_cast<LONG_PTR>(&images));
+        ::FreeLibrary(module);
+    }
+    return images;
+}
+
+std::wstring toWide(const char* text) {
+    return std::wstring(text, text + std::char_traits<char>::length(text));
+}
+
+TEST(FileIdentity, VersionInformationNamesProductMakersAndCatalogue) {
+    ASSERT_GE(files.size(), 2u);
+    for (const std::wstring& file : files) {
+        SCOPED_TRACE(std::string(file.begin(), file.end()));
+        EXPECT_EQ(versionString(file, L"ProductName"), L"Mirenza");
+        EXPECT_EQ(versionString(file, L"ProductVersion"), toWide(MIRENZA_VERSION_TEXT));
+        EXPECT_EQ(versionString(file, L"LegalCopyright"), toWide(MIRENZA_COPYRIGHT));
+        EXPECT_EQ(versionString(file, L"Comments"), toWide(MIRENZA_CATALOGUE_CREDIT));
+    }
+}
+
+TEST(FileIdentity, ManifestDeclaresDpiAwareness) {
+    for (const std::wstring& file : files) {
+        SCOPED_TRACE(std::string(file.begin(), file.end()));
+        const std::optional<std::string> text = manifest(file);
+        ASSERT_TRUE(text.has_value());
+        const auto aware = text->find("<dpiAware");
+        ASSERT_NE(aware, std::string::npos) << *text;
+        const auto value = text->find('>', aware);
+        ASSERT_NE(value, std::string::npos);
+        // "true" and "true/pm" both keep the system from enlarging the windows.
+        EXPECT_EQ(text->compare(value + 1, 4, "true"), 0) << *text;
+    }
+}
+
+// The first file is Mirenza.scr; every other one carries its icon's images.
+TEST(FileIdentity, IconIsMirenzas) {
+    ASSERT_GE(files.size(), 2u);
+    const std::vector<std::string> mirenza = iconImages(files.front());
+    ASSERT_FALSE(mirenza.empty());
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        SCOPED_TRACE(std::string(files[i].begin(), files[i].end()));
+        const std::vector<std::string> images = iconImages(files[i]);
+        for (const std::string& image : mirenza) {
+            EXPECT_NE(std::find(images.begin(), images.end(), image), images.end())
+                << "an image of " << image.size() << " bytes is missing among " << images.size();
+        }
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    files.assign(argv + 1, argv + argc);
+    return RUN_ALL_TESTS();
+}
