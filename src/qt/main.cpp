@@ -43,6 +43,12 @@ bool usesX11() {
 int main(int argc, char** argv) {
     using namespace mirenza;
 
+    // Answered before anything needs a display, so that they work in a plain terminal too.
+    if (const std::optional<std::string> text =
+            informationText(commandLineText(argc, argv), MIRENZA_VERSION)) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     ensureUtf8Locale();
     // The program looks up and embeds into X11 windows, so it runs on X11 also in a Wayland
     // session (through XWayland), unless told otherwise.
