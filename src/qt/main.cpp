@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         } else if (modes.hasOpenWindow()) {
             status = QApplication::exec();
         }
-    } catch (const RunTimeError& failure) {
-        application.recordError(failure.what());
+    } catch (...) {
+        application.recordError(currentFailureMessage());
     }
 
     modes.closeAll();
