@@ -366,6 +366,12 @@ check_xsecurelock() {
         wait "$pid" 2>/dev/null
         wait_until_gone MirenzaForm1
     done
+    local status
+    "$wrapper" -bogus 2>"$E2E_TMP/wrapper.err"
+    status=$?
+    check "an option no locker gives ends the wrapper with status 1 (got $status)" \
+        [ "$status" -eq 1 ]
+    check "and it names the option" grep -q -- '"-bogus"' "$E2E_TMP/wrapper.err"
 }
 
 # An administrator's installation: the program's folder belongs to root, and "nobody" uses it,
