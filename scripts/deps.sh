@@ -10,7 +10,7 @@ packages_for() {
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback ;;
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm \
-            desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n ;;
+            desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver ;;
         npm) echo npm ;;
         openssl) echo openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;

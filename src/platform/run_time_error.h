@@ -12,6 +12,11 @@ public:
     explicit RunTimeError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The message of the exception being handled, for the one report at the top: what() of any
+// standard exception (a run-time error, std::bad_alloc, ...), a fixed text for anything else.
+// Call it only inside a catch block.
+std::string currentFailureMessage();
+
 [[noreturn]] void raiseOverflow();
 [[noreturn]] void raiseFloatingPointFault();
 

@@ -43,6 +43,12 @@ bool usesX11() {
 int main(int argc, char** argv) {
     using namespace mirenza;
 
+    // Answered before anything needs a display, so that they work in a plain terminal too.
+    if (const std::optional<std::string> text =
+            informationText(commandLineText(argc, argv), MIRENZA_VERSION)) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     ensureUtf8Locale();
     // The program looks up and embeds into X11 windows, so it runs on X11 also in a Wayland
     // session (through XWayland), unless told otherwise.
@@ -80,8 +86,8 @@ int main(int argc, char** argv) {
         } else if (modes.hasOpenWindow()) {
             status = QApplication::exec();
         }
-    } catch (const RunTimeError& failure) {
-        application.recordError(failure.what());
+    } catch (...) {
+        application.recordError(currentFailureMessage());
     }
 
     modes.closeAll();

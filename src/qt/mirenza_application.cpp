@@ -19,8 +19,10 @@ bool MirenzaApplication::notify(QObject* receiver, QEvent* event) {
     }
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RunTimeError& failure) {
-        recordError(failure.what());
+    } catch (...) {
+        // Not a run-time error alone: an exception must not leave through Qt's event loop, where
+        // it would end the process without a word.
+        recordError(currentFailureMessage());
     }
     return false;
 }

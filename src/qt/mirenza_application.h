@@ -6,8 +6,9 @@
 
 namespace mirenza {
 
-// The one place where a run-time error raised inside an event handler is caught: the event
-// loops stop and the error waits for main() to report it once the windows are gone.
+// The one place where a run-time error, or any other exception, raised inside an event handler is
+// caught: the event loops stop and the error waits for main() to report it once the windows are
+// gone.
 class MirenzaApplication : public QApplication {
 public:
     MirenzaApplication(int& argc, char** argv);

@@ -39,7 +39,6 @@ void PreviewWindow::showPreview(const PreviewGeometry& geometry) {
         pictureImage_ = imageOf(picture_);
         pictureImage_.setDevicePixelRatio(scale);
     }
-    pictureAt_ = QPointF(geometry.pictureLeft / scale, geometry.pictureTop / scale);
     update();
     show();
 }
@@ -48,7 +47,7 @@ void PreviewWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // The picture can fall short of the window's last row or column by a fraction of a pixel.
     painter.fillRect(rect(), Qt::black);
-    painter.drawImage(pictureAt_, pictureImage_);
+    painter.drawImage(0, 0, pictureImage_);
 }
 
 }  // namespace mirenza

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRectF>
 #include <cstdint>
 #include <string>
 
@@ -37,7 +36,6 @@ private:
     QtTextRenderer text_;
     Surface picture_{0, 0};
     QImage pictureImage_;  // over the pixels of picture_
-    QPointF pictureAt_;    // where the picture goes, in the widget's coordinates
 };
 
 }  // namespace mirenza

@@ -32,6 +32,10 @@ QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
 
 QtModeEntries::~QtModeEntries() = default;
 
+bool QtModeEntries::drawsInLockerWindows() const {
+    return true;
+}
+
 void QtModeEntries::startFullScreen(const RunSettings& settings,
                                     std::optional<std::uint32_t> hostWindow) {
     const std::int32_t appearRate = settings.appearRate;

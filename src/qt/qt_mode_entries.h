@@ -21,6 +21,7 @@ public:
     QtModeEntries(QtRuntime& runtime, const X11Windows& windows);
     ~QtModeEntries() override;
 
+    bool drawsInLockerWindows() const override;
     void startFullScreen(const RunSettings& settings,
                          std::optional<std::uint32_t> hostWindow) override;
     void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;

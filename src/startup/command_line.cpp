@@ -159,4 +159,22 @@ Mode modeFor(std::string_view modeText) {
     return Mode::None;
 }
 
+std::optional<std::string> informationText(std::string_view commandLine, std::string_view version) {
+    if (commandLine == "--version") {
+        return "mirenza " + std::string(version) + "\n";
+    }
+    if (commandLine == "--help") {
+        return "usage: mirenza [/s [-window-id ID] | /p ID | /c[:ID]]\n"
+               "  /s               the saver, full screen or inside the window "
+               "XSCREENSAVER_WINDOW\n"
+               "                   or -window-id names\n"
+               "  /p ID            the preview, inside the X window ID\n"
+               "  /c, or nothing   the settings dialog\n"
+               "  --help           this text\n"
+               "  --version        the version\n"
+               "See mirenza(6).\n";
+    }
+    return std::nullopt;
+}
+
 }  // namespace mirenza

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,10 @@ std::int32_t hostWindowHandle(std::string_view commandLine);
 // Compared case-sensitively: "/P" and "/p" preview, "/S" and "/s" full screen, "/C", "/c" and
 // the empty text settings; anything else selects no mode.
 Mode modeFor(std::string_view modeText);
+
+// What "--help" and "--version", each as the whole command line, print on standard output
+// before the program ends with status 0, as a Linux program answers them; nothing for any other
+// command line, which goes on to choose a mode.
+std::optional<std::string> informationText(std::string_view commandLine, std::string_view version);
 
 }  // namespace mirenza

@@ -14,7 +14,7 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
     const std::string commandLine = program.commandLineText();
     const Mode mode = modeFor(modeText(commandLine));
     const std::optional<std::uint32_t> saverHost =
-        mode == Mode::FullScreen
+        mode == Mode::FullScreen && modes.drawsInLockerWindows()
             ? saverHostWindow(commandLine, program.environmentVariable("XSCREENSAVER_WINDOW"))
             : std::nullopt;
     // The captions below find a running instance only once its window exists; two starts at

@@ -20,6 +20,9 @@ struct RunSettings {
 class ModeEntries {
 public:
     virtual ~ModeEntries() = default;
+    // Whether the full-screen mode can draw into a window of another program that a screen
+    // locker names; where it cannot, it always opens a captioned window of its own.
+    virtual bool drawsInLockerWindows() const = 0;
     // Into a window of its own over the primary screen, or into the host window at its size.
     virtual void startFullScreen(const RunSettings& settings,
                                  std::optional<std::uint32_t> hostWindow) = 0;

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <exception>
-
+#include "platform/run_time_error.h"
 #include "win32/win32_runtime.h"
 
 namespace mirenza {
@@ -15,10 +14,8 @@ template <typename Work>
 LRESULT guarded(Win32Runtime& runtime, Work&& work) noexcept {
     try {
         return work();
-    } catch (const std::exception& failure) {
-        runtime.fail(failure.what());
     } catch (...) {
-        runtime.fail("unknown error");
+        runtime.fail(currentFailureMessage());
     }
     return 0;
 }

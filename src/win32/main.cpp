@@ -49,8 +49,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         } else if (modes.hasOpenWindow()) {
             status = runMessageLoop();
         }
-    } catch (const RunTimeError& failure) {
-        runtime.fail(failure.what());
+    } catch (...) {
+        runtime.fail(currentFailureMessage());
     }
 
     modes.closeAll();

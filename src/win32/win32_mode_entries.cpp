@@ -22,6 +22,10 @@ Win32ModeEntries::~Win32ModeEntries() = default;
 
 // A screen locker's window (XSCREENSAVER_WINDOW, "-window-id") is an X11 notion: on Windows the
 // saver always covers the screens itself.
+bool Win32ModeEntries::drawsInLockerWindows() const {
+    return false;
+}
+
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
     saverWindow_ = std::make_unique<SaverWindow>(runtime_, settings.appearRate, settings.language);
     saverWindow_->show();

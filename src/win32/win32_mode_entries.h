@@ -23,6 +23,7 @@ public:
     Win32ModeEntries(const Win32ModeEntries&) = delete;
     Win32ModeEntries& operator=(const Win32ModeEntries&) = delete;
 
+    bool drawsInLockerWindows() const override;
     void startFullScreen(const RunSettings& settings,
                          std::optional<std::uint32_t> hostWindow) override;
     void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;

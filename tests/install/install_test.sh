@@ -3,6 +3,10 @@
 # part of what lands there:
 #   install_test.sh layout|program|icons|desktop_entry|manual|xscreensaver|xsecurelock|
 #                   per_user_settings
+# The xscreensaver part lays the prefix over /usr: it runs in a mount namespace of its own.
+if [ "${1:-}" = xscreensaver ] && [ -z "${MIRENZA_OWN_MOUNTS:-}" ]; then
+    MIRENZA_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/settings_dialog.sh"
 : "${CMAKE_COMMAND:?path of cmake}" "${BUILD_DIR:?the build to install}"
@@ -14,6 +18,7 @@ PREFIX=$E2E_TMP/prefix
 EXPECTED_FILES="\
 bin/mirenza
 libexec/mirenza/saver_mirenza
+libexec/xscreensaver/mirenza
 share/applications/mirenza.desktop
 share/icons/hicolor/128x128/apps/mirenza.png
 share/icons/hicolor/32x32/apps/mirenza.png
@@ -47,7 +52,7 @@ check_layout() {
         same_text "$EXPECTED_FILES" "$(cd "$PREFIX" && find . ! -type d | cut -c3- | sort)"
     check "bin/mirenza is the program that was built" cmp "$MIRENZA" "$PREFIX/bin/mirenza"
     local program
-    for program in bin/mirenza libexec/mirenza/saver_mirenza; do
+    for program in bin/mirenza libexec/mirenza/saver_mirenza libexec/xscreensaver/mirenza; do
         check "$program is executable" is_program "$PREFIX/$program"
     done
     check "no data file is executable" \
@@ -62,10 +67,23 @@ check_program() {
         [ "$status" -eq 1 ]
     check "and says so on stderr" grep -q "cannot open the X display" "$errors"
 
-    start_xvfb 640x480x24
-    "$PREFIX/bin/mirenza" /x
+    # Answered without a display, as a terminal user asks them.
+    local output
+    output=$(env -u DISPLAY "$PREFIX/bin/mirenza" --version 2>"$errors")
     status=$?
-    check "mirenza /x exits with status 0 (got $status)" [ "$status" -eq 0 ]
+    check "mirenza --version prints the version, status 0 (got $status)" \
+        same_text "mirenza $PROJECT_VERSION" "$output"
+    output=$(env -u DISPLAY "$PREFIX/bin/mirenza" --help 2>>"$errors")
+    status=$?
+    check "mirenza --help prints a usage text, status 0 (got $status)" \
+        grep -q '^usage: mirenza ' <<<"$output"
+    check "neither writes on stderr" same_text "" "$(cat "$errors")"
+
+    start_xvfb 640x480x24
+    local other
+    for other in /x -h --helpme; do
+        MIRENZA=$PREFIX/bin/mirenza expect_quiet_exit "mirenza $other" "$other"
+    done
 }
 
 icon_matches_ico() { # icon_matches_ico PNG SIZE
@@ -167,6 +185,10 @@ $SETTINGS_CAPTION
 Pomuru出現率=25
 ~/.config/mirenza/Mirenza.ini
 Mirenza $PROJECT_VERSION
+mirenza [--help | --version]
+XSECURELOCK_SAVER=/usr/libexec/mirenza/saver_mirenza xsecurelock
+XSECURELOCK_SAVER=/usr/local/libexec/mirenza/saver_mirenza xsecurelock
+libexec/xscreensaver/mirenza
 EOF
 }
 
@@ -185,13 +207,139 @@ name(/*)|screensaver
 string(/screensaver/@name)|mirenza
 string(/screensaver/@_label)|Mirenza
 count(/screensaver/command)|1
-string(/screensaver/command/@arg)|/s
+string(/screensaver/command/@arg)|--root
 count(/screensaver/_description)|1
 EOF
     check "the description says something" \
         [ -n "$(xpath 'normalize-space(/screensaver/_description)')" ]
-    check "the saver it names is the installed program" \
-        is_program "$PREFIX/bin/$(xpath 'string(/screensaver/@name)')"
+    check "the saver it names is in xscreensaver's folder of savers" \
+        is_program "$PREFIX/libexec/xscreensaver/$(xpath 'string(/screensaver/@name)')"
+
+    # xscreensaver looks for savers and their descriptions under /usr alone. In this run's own
+    # mount namespace (see the top of the script) the prefix is laid over /usr, as the package
+    # puts it there, and the system stays as it was.
+    mount -t overlay overlay -o "lowerdir=$PREFIX:/usr" /usr ||
+        { fail "the prefix laid over /usr"; return; }
+    start_xvfb 1024x768x24
+    prepare_user
+    run_xscreensaver_settings
+    run_xscreensaver_daemon
+}
+
+USER_HOME=$E2E_TMP/home
+
+# The user: the one saver, chosen; no lock, so that input ends the saver.
+prepare_user() {
+    # A command run as "nobody" (xscreensaver refuses root) with a home of its own, on this
+    # display; started in the background, its pid is the program's own.
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env -i HOME="$USER_HOME" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$USER_HOME/runtime"
+        DISPLAY="$DISPLAY")
+    chmod 755 "$E2E_TMP"
+    mkdir -p "$USER_HOME/runtime" && chmod 700 "$USER_HOME/runtime"
+    printf '%s\n' 'mode:		one' 'selected:	0' 'lock:		False' 'splash:		False' \
+        'programs:	mirenza --root \n' >"$USER_HOME/.xscreensaver"
+    chown -R nobody "$USER_HOME"
+}
+
+# The installed program that the process ANCESTOR has started, directly or through its own
+# children; nothing while none runs. Other runs of mirenza on the machine are not its.
+saver_below() { # saver_below ANCESTOR -> prints the saver's pid
+    local pid up
+    for pid in $(pgrep -x mirenza); do
+        [ "$(readlink "/proc/$pid/exe")" = /usr/bin/mirenza ] || continue
+        up=$pid
+        while [ "${up:-1}" -gt 1 ] && [ "$up" != "$1" ]; do
+            up=$(ps -o ppid= -p "$up" | tr -d ' ')
+        done
+        [ "$up" = "$1" ] && { echo "$pid"; return 0; }
+    done
+    return 1
+}
+
+wait_for_saver_below() { # wait_for_saver_below ANCESTOR -> prints the saver's pid
+    for _ in $(seq 200); do
+        saver_below "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The window a saver draws in: the one its command line names, or else XSCREENSAVER_WINDOW.
+saver_window() { # saver_window PID
+    local arguments
+    arguments=$(tr '\0' ' ' <"/proc/$1/cmdline") || return 1
+    if [[ $arguments =~ -window-id\ ([0-9a-fA-Fx]+) ]]; then
+        echo "${BASH_REMATCH[1]}"
+    else
+        tr '\0' '\n' <"/proc/$1/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p' | grep .
+    fi
+}
+
+top_level_of() { # top_level_of WINDOW -> the child of the root window that holds it
+    local window=$1 parent
+    while parent=$(xwininfo -id "$window" -children 2>/dev/null |
+        sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'); do
+        [ -n "$parent" ] || return 1
+        xwininfo -id "$parent" 2>/dev/null | grep -q '(the root window)' && break
+        window=$parent
+    done
+    echo "$window"
+}
+
+ended() { # ended PID: the process is gone within five seconds
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The settings program lists the saver and shows its preview in a window of its own, having found
+# the program among the savers and read its description without a word on stderr.
+run_xscreensaver_settings() {
+    "${as_user[@]}" xscreensaver-settings >"$E2E_TMP/settings.out" \
+        2>"$E2E_TMP/settings.err" &
+    local pid=$! saver window top
+    E2E_PIDS+=("$pid")
+    saver=$(wait_for_saver_below "$pid")
+    check "xscreensaver-settings runs the installed program for its preview" [ -n "$saver" ]
+    window=$(saver_window "${saver:-0}")
+    check "with the window it names (${window:-none})" [ -n "$window" ]
+    check "and the saver draws inside that window" saver_inside "${window:-0}"
+    top=$(top_level_of "${window:-0}")
+    check "which lies in the settings program's window (${top:-none})" \
+        grep -q '"xscreensaver-settings"' <<<"$(xprop -id "${top:-0}" WM_CLASS 2>/dev/null)"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    check "the preview ends with the settings program's window" ended "${saver:-0}"
+    check "xscreensaver-settings warned of nothing" same_text "" "$(cat "$E2E_TMP/settings.err")"
+}
+
+# The daemon blanks the screen with the saver in a window of its own; a click unblanks, as any
+# input does under xscreensaver. The daemon says what it thinks of its surroundings (no system
+# bus, a user who may not unlock): only a word about the saver counts here.
+run_xscreensaver_daemon() {
+    "${as_user[@]}" xscreensaver --no-splash >"$E2E_TMP/daemon.out" 2>"$E2E_TMP/daemon.err" &
+    local pid=$! saver window
+    E2E_PIDS+=("$pid")
+    for _ in $(seq 100); do
+        "${as_user[@]}" xscreensaver-command --time >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    "${as_user[@]}" xscreensaver-command --activate >/dev/null \
+        2>>"$E2E_TMP/daemon.err"
+    saver=$(wait_for_saver_below "$pid")
+    check "xscreensaver runs the installed program when it blanks" [ -n "$saver" ]
+    window=$(saver_window "${saver:-0}")
+    check "and the saver draws inside xscreensaver's window (${window:-none})" \
+        saver_inside "${window:-0}"
+    xdotool mousemove 100 100 click 1
+    check "a click unblanks: xscreensaver ends the saver" ended "${saver:-0}"
+    "${as_user[@]}" xscreensaver-command --exit >/dev/null 2>&1
+    wait_for_exit "$pid" 5
+    check "xscreensaver said nothing of the saver" \
+        same_text "" "$(grep -i mirenza "$E2E_TMP/daemon.err")"
 }
 
 check_xsecurelock() {
@@ -218,6 +366,12 @@ check_xsecurelock() {
         wait "$pid" 2>/dev/null
         wait_until_gone MirenzaForm1
     done
+    local status
+    "$wrapper" -bogus 2>"$E2E_TMP/wrapper.err"
+    status=$?
+    check "an option no locker gives ends the wrapper with status 1 (got $status)" \
+        [ "$status" -eq 1 ]
+    check "and it names the option" grep -q -- '"-bogus"' "$E2E_TMP/wrapper.err"
 }
 
 # An administrator's installation: the program's folder belongs to root, and "nobody" uses it,

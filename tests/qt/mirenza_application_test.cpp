@@ -5,6 +5,10 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "platform/run_time_error.h"
 
@@ -53,6 +57,26 @@ TEST(MirenzaApplication, AnErrorInAHandlerStopsTheLoopAndWaitsForItsReport) {
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&receiver);
     EXPECT_GE(receiver.received, 2);
+}
+
+// Anything thrown in a handler ends the run the same way, instead of in std::terminate.
+TEST(MirenzaApplication, EveryExceptionInAHandlerIsReportedLikeARunTimeError) {
+    const struct {
+        std::function<void()> raise;
+        std::string message;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, std::bad_alloc().what()},
+        {[] { throw std::out_of_range("out of range"); }, "out of range"},
+        {[] { throw 42; }, "unknown error"},
+    };
+    for (const auto& c : cases) {
+        QObject receiver;
+        QTimer::singleShot(0, &receiver, c.raise);
+        // Against a hang; gone with the receiver, so that it stops no later loop.
+        QTimer::singleShot(5000, &receiver, [] { QCoreApplication::exit(7); });
+        EXPECT_EQ(QCoreApplication::exec(), 1) << c.message;
+        EXPECT_EQ(application().takeError().value_or("(none)"), c.message);
+    }
 }
 
 TEST(MirenzaApplication, TheFirstErrorIsTheOneReported) {

@@ -91,5 +91,20 @@ TEST(CommandLine, HugeOrBrokenTextIsHandledQuietly) {
     EXPECT_EQ(hostWindowHandle(std::string("/p\0 7", 5)), 7);
 }
 
+// Only the whole command line "--help" or "--version" answers; anything else goes on to choose a
+// mode, and so an unknown argument still shows nothing.
+TEST(CommandLine, HelpAndVersionAnswerOnlyAsTheWholeCommandLine) {
+    EXPECT_EQ(informationText("--version", "1.2.3").value_or(""), "mirenza 1.2.3\n");
+    const std::string help = informationText("--help", "1.2.3").value_or("");
+    EXPECT_EQ(help.rfind("usage: mirenza ", 0), 0u) << help;
+    for (const char* option : {"/s", "/p ID", "/c", "-window-id", "--version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    for (const char* other : {"", "/s", "-h", "--HELP", "--Version", "-help", "-version", " --help",
+                              "--help ", "/s --help", "--version /s", "--helpx"}) {
+        EXPECT_FALSE(informationText(other, "1.2.3").has_value()) << '"' << other << '"';
+    }
+}
+
 }  // namespace
 }  // namespace mirenza

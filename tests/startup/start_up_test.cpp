@@ -58,6 +58,7 @@ public:
 
 class RecordingModes : public ModeEntries {
 public:
+    bool drawsInLockerWindows() const override { return lockerWindows; }
     void startFullScreen(const RunSettings& settings,
                          std::optional<std::uint32_t> hostWindow) override {
         languages.push_back(settings.language);
@@ -74,6 +75,7 @@ public:
         languages.push_back(settings.language);
         calls.push_back("preview " + std::to_string(handle));
     }
+    bool lockerWindows = true;
     std::vector<std::string> calls;
     std::vector<std::string> languages;
 };
@@ -182,6 +184,27 @@ TEST_F(StartUpTest, AClaimHeldElsewhereStopsOnlyTheWindowsThatMarkAnInstance) {
         EXPECT_EQ(modes_.calls, c.calls) << c.commandLine;
         if (c.calls.empty()) {
             EXPECT_EQ(windows_.lookedUp, std::vector<std::string>{"claim"}) << c.commandLine;
+        }
+    }
+}
+
+// A front end that cannot draw into a locker's window (Windows) opens its own captioned window
+// whatever the locker names, and so claims the display first like any run that does: of two such
+// starts at once, one goes on.
+TEST_F(StartUpTest, WithoutLockerWindowsTheSaverAlwaysClaimsTheDisplay) {
+    modes_.lockerWindows = false;
+    program_.environment["XSCREENSAVER_WINDOW"] = "0x2a";
+    for (const bool claimFree : {true, false}) {
+        windows_.claimFree = claimFree;
+        for (const char* commandLine : {"/s", "/s -window-id 77"}) {
+            modes_.calls.clear();
+            windows_.lookedUp.clear();
+            run(commandLine);
+            ASSERT_FALSE(windows_.lookedUp.empty()) << commandLine;
+            EXPECT_EQ(windows_.lookedUp.front(), "claim") << commandLine;
+            EXPECT_EQ(modes_.calls, claimFree ? std::vector<std::string>{"full-screen 100"}
+                                              : std::vector<std::string>{})
+                << commandLine;
         }
     }
 }
