@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "drawn_sky.h"
+#include "qt_sky_fixture.h"
 #include "sky/sky_overlay.h"
 #include "sky/star_field.h"
 #include "sky_places.h"

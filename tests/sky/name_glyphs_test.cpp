@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "drawn_sky.h"
+#include "qt_sky_fixture.h"
 
 namespace mirenza {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawn_sky.h"
+#include "qt_sky_fixture.h"
 #include "sky/star_field.h"
 #include "sky_places.h"
 
