@@ -47,7 +47,7 @@ struct Label {
     TextExtent extent;
     std::optional<SkyBox> before;
     std::optional<SkyBox> after;
-    double agreement = 0;  // of the glyphs at the earlier place
+    double fit = 0;  // of the name at its earlier place
 
     bool moved() const {
         const bool same = before && after && std::abs(before->left - after->left) < 0.3 &&
@@ -134,11 +134,19 @@ public:
     }
 
     void printList() const {
+        std::printf("Places are the top left corners of the names' boxes in the 3072 x 768 sky.\n");
         for (const Label& label : labels_) {
-            if (label.moved()) {
-                std::printf("%s: %s to %s; its earlier place lies over %s\n", label.title().c_str(),
-                            placeOf(label.before, "not shown").c_str(),
-                            placeOf(label.after, "left out").c_str(), reasonFor(label).c_str());
+            if (!label.moved()) {
+                continue;
+            }
+            if (!label.before) {
+                std::printf("%s: not shown before, now at %s\n", label.title().c_str(),
+                            placeOf(label.after, "").c_str());
+            } else {
+                const std::string now = label.after ? "at " + placeOf(label.after, "") : "left out";
+                std::printf("%s: %s, now %s; the earlier place lies over %s\n",
+                            label.title().c_str(), placeOf(label.before, "").c_str(), now.c_str(),
+                            reasonFor(label).c_str());
             }
         }
         for (const Label& label : labels_) {
@@ -197,7 +205,19 @@ public:
         font.setPixelSize(14);
         constexpr int kCaption = 22;
         constexpr int kGap = 12;
+        constexpr int kHeaderWidth = 640;
         std::vector<QImage> blocks;
+        {
+            QImage header(kHeaderWidth, kCaption, QImage::Format_RGB32);
+            header.fill(QColor(40, 40, 40));
+            QPainter painter(&header);
+            painter.setFont(font);
+            painter.setPen(QColor(230, 230, 230));
+            painter.drawText(4, 16,
+                             QStringLiteral("Left the earlier picture, right the later one, "
+                                            "twice the size; red the name's box."));
+            blocks.push_back(header);
+        }
         for (const Label& label : labels_) {
             if (!label.moved()) {
                 continue;
@@ -223,7 +243,7 @@ public:
             QPainter painter(&block);
             painter.setFont(font);
             painter.setPen(QColor(230, 230, 230));
-            const std::string caption = std::to_string(blocks.size() + 1) + ". " + label.title() +
+            const std::string caption = std::to_string(blocks.size()) + ". " + label.title() +
                                         ": " + placeOf(label.before, "not shown") + " to " +
                                         placeOf(label.after, "left out");
             painter.drawText(4, 16, QString::fromStdString(caption));
@@ -289,66 +309,63 @@ private:
             if (label.after) {
                 const SkyPixel baseline{label.after->left + 1,
                                         label.after->top + 1 + label.extent.ascent};
-                label.agreement = finder.agreement(label.japanese, label.colour, baseline);
-                if (label.agreement >= kStayed) {
+                if (finder.agreement(label.japanese, label.colour, baseline) >= kStayed) {
                     label.before = label.after;
+                    label.fit = finder.fit(label.japanese, label.colour, baseline);
                     continue;
                 }
             }
             searched.push_back(&label);
         }
-        // A place is claimed by the name whose glyphs match it best; one that matches a place
-        // claimed already ("M22" where "M28" stood) looks again elsewhere.
-        for (bool again = true; again;) {
-            again = false;
-            for (Label* label : searched) {
-                if (!label->before) {
-                    search(finder, *label);
-                }
+        for (Label* label : searched) {
+            search(finder, *label, false);
+        }
+        // A place belongs to the name that fits it best; one that lost its place ("M65" where
+        // "M66" stood) looks once more, among the places no name holds.
+        std::vector<Label*> lost;
+        for (Label* label : searched) {
+            if (label->before && heldByABetterFit(*label)) {
+                lost.push_back(label);
             }
-            for (Label* label : searched) {
-                for (const Label& other : labels_) {
-                    if (&other != label && label->before && other.before &&
-                        other.agreement >= label->agreement &&
-                        samePlace(*label->before, *other.before, turn_)) {
-                        label->before.reset();
-                        label->agreement = -1;  // looked for once more, then given up
-                        again = true;
-                    }
-                }
-            }
+        }
+        for (Label* label : lost) {
+            label->before.reset();
+        }
+        for (Label* label : lost) {
+            search(finder, *label, true);
         }
     }
 
-    void search(const NameFinder& finder, Label& label) {
+    bool heldByABetterFit(const Label& label) const {
+        return std::any_of(labels_.begin(), labels_.end(), [&](const Label& other) {
+            return &other != &label && other.before &&
+                   samePlace(*label.before, *other.before, turn_) &&
+                   (other.fit > label.fit || (other.fit == label.fit && &other < &label));
+        });
+    }
+
+    void search(const NameFinder& finder, Label& label, bool unheldOnly) {
         // Every place the name may have been tried at lies within a few lines of its point, on
         // either side.
         const SkyBox area{label.point.x - label.extent.advance - 16, label.point.y - 96,
                           label.extent.advance + 32, 192};
-        const auto unclaimed = [&](SkyPixel baseline) {
-            const SkyBox box = boxAt(label.extent, baseline);
-            return std::none_of(labels_.begin(), labels_.end(), [&](const Label& other) {
-                return &other != &label && other.before && samePlace(box, *other.before, turn_);
-            });
-        };
-        const bool lastTry = label.agreement < 0;
         const std::function<bool(SkyPixel)> allowed = [&](SkyPixel baseline) {
-            return !lastTry || unclaimed(baseline);
+            const SkyBox box = boxAt(label.extent, baseline);
+            return !unheldOnly ||
+                   std::none_of(labels_.begin(), labels_.end(), [&](const Label& other) {
+                       return &other != &label && other.before &&
+                              samePlace(box, *other.before, turn_);
+                   });
         };
         if (const auto found = finder.find(label.japanese, label.colour, area, kFound, allowed)) {
             label.before = boxAt(label.extent, found->baseline);
-            label.agreement = lastTry ? 0 : found->agreement;
-        } else {
-            label.agreement = 0;
+            label.fit = finder.fit(label.japanese, label.colour, found->baseline);
         }
     }
 
-    // What the name's earlier place lies over in the later sky: a ring, a bright star or another
-    // name, or the edge of the sky.
+    // What the earlier place of a name that was shown lies over in the later sky: a ring, a
+    // bright star or another name, or the edge of the sky.
     std::string reasonFor(const Label& label) const {
-        if (!label.before) {
-            return "nothing: the name was not shown";
-        }
         const SkyBox& box = *label.before;
         std::vector<std::string> over;
         if (box.top < 0 || box.bottom() > kDesignHeight) {

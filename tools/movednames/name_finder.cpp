@@ -43,16 +43,14 @@ NameFinder::NameFinder(const Surface& picture, const Surface& bareSky, const Cro
                        const TextRenderer& text, const TextStyle& style)
     : picture_(picture), bareSky_(bareSky), crossed_(crossed), text_(text), style_(style) {}
 
-std::vector<NameFinder::InkedPixel> NameFinder::inkOf(std::string_view name, double fractionX,
-                                                      double fractionY) const {
+NameFinder::Glyphs NameFinder::glyphsOf(std::string_view name, double fractionX,
+                                        double fractionY) const {
     const TextExtent extent = text_.measure(name, style_);
     const int margin = static_cast<int>(std::ceil(2 * style_.pixelSize));
     const int ascent = static_cast<int>(std::ceil(extent.ascent));
     Surface alone(static_cast<std::int32_t>(std::ceil(extent.advance)) + 2 * margin,
                   static_cast<std::int32_t>(std::ceil(extent.height)) + 2 * margin);
     text_.draw(alone, {margin + fractionX, margin + ascent + fractionY}, name, style_, 0xFFFFFF);
-    // The pixels the glyphs cover well, and the bare ones between them: a name that is part of
-    // another ("M65" in "M66") leaves out the rest.
     std::int32_t left = alone.width(), right = -1, top = alone.height(), bottom = -1;
     for (std::int32_t y = 0; y < alone.height(); ++y) {
         for (std::int32_t x = 0; x < alone.width(); ++x) {
@@ -64,29 +62,29 @@ std::vector<NameFinder::InkedPixel> NameFinder::inkOf(std::string_view name, dou
             }
         }
     }
-    std::vector<InkedPixel> ink;
+    Glyphs glyphs;
     for (std::int32_t y = top; y <= bottom; ++y) {
         for (std::int32_t x = left; x <= right; ++x) {
             const double alpha = (alone.pixel(x, y) & 0xFF) / 255.0;
-            if (alpha >= kWellCovered || alpha == 0) {
-                ink.push_back({x - margin, y - margin - ascent, alpha});
+            const InkedPixel pixel{x - margin, y - margin - ascent, alpha};
+            if (alpha >= kWellCovered) {
+                glyphs.covered.push_back(pixel);
+            } else if (alpha == 0) {
+                glyphs.bare.push_back(pixel);
             }
         }
     }
-    // Inked pixels first: at a wrong place they miss soonest.
-    std::stable_partition(ink.begin(), ink.end(),
-                          [](const InkedPixel& pixel) { return pixel.alpha > 0; });
-    return ink;
+    return glyphs;
 }
 
-double NameFinder::agreementAt(const std::vector<InkedPixel>& ink, std::uint32_t colour,
+double NameFinder::agreementAt(const std::vector<InkedPixel>& pixels, std::uint32_t colour,
                                std::int64_t x, std::int64_t y, double least) const {
     const std::int64_t width = picture_.width();
     // Judged pixels are at most all of them, so this many misses already fall short.
-    const double tooMany = (1.0 - least) * static_cast<double>(ink.size());
+    const double tooMany = (1.0 - least) * static_cast<double>(pixels.size());
     int judged = 0;
     int missed = 0;
-    for (const InkedPixel& pixel : ink) {
+    for (const InkedPixel& pixel : pixels) {
         const std::int64_t row = y + pixel.dy;
         if (row < 0 || row >= picture_.height()) {
             ++judged;
@@ -112,9 +110,18 @@ double NameFinder::agreementAt(const std::vector<InkedPixel>& ink, std::uint32_t
 double NameFinder::agreement(std::string_view name, std::uint32_t colour, SkyPixel baseline) const {
     const double x = std::floor(baseline.x);
     const double y = std::floor(baseline.y);
-    return std::max(0.0,
-                    agreementAt(inkOf(name, baseline.x - x, baseline.y - y), colour,
-                                static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), 0.0));
+    const Glyphs glyphs = glyphsOf(name, baseline.x - x, baseline.y - y);
+    return std::max(0.0, agreementAt(glyphs.covered, colour, static_cast<std::int64_t>(x),
+                                     static_cast<std::int64_t>(y), 0.0));
+}
+
+double NameFinder::fit(std::string_view name, std::uint32_t colour, SkyPixel baseline) const {
+    const double x = std::floor(baseline.x);
+    const double y = std::floor(baseline.y);
+    Glyphs glyphs = glyphsOf(name, baseline.x - x, baseline.y - y);
+    glyphs.covered.insert(glyphs.covered.end(), glyphs.bare.begin(), glyphs.bare.end());
+    return std::max(0.0, agreementAt(glyphs.covered, colour, static_cast<std::int64_t>(x),
+                                     static_cast<std::int64_t>(y), 0.0));
 }
 
 std::optional<NameFinder::Found> NameFinder::find(
@@ -126,7 +133,7 @@ std::optional<NameFinder::Found> NameFinder::find(
         for (int phaseX = 0; phaseX < kPhases; ++phaseX) {
             const double fractionX = static_cast<double>(phaseX) / kPhases;
             const double fractionY = static_cast<double>(phaseY) / kPhases;
-            const std::vector<InkedPixel> ink = inkOf(name, fractionX, fractionY);
+            const std::vector<InkedPixel> ink = glyphsOf(name, fractionX, fractionY).covered;
             if (ink.empty()) {
                 continue;
             }

@@ -25,9 +25,12 @@ public:
     NameFinder(const Surface& picture, const Surface& bareSky, const Crossed& crossed,
                const TextRenderer& text, const TextStyle& style);
 
-    // The share of the name's judged pixels that the picture shows with the baseline at
-    // `baseline`.
+    // The share of the judged pixels the name's glyphs cover well that the picture shows with
+    // the baseline at `baseline`.
     double agreement(std::string_view name, std::uint32_t colour, SkyPixel baseline) const;
+    // The same over the bare pixels between the glyphs too: of two names that match one place
+    // ("M65" where "M66" stands), the one that is only part of the other leaves out the rest.
+    double fit(std::string_view name, std::uint32_t colour, SkyPixel baseline) const;
 
     struct Found {
         SkyPixel baseline;
@@ -44,12 +47,17 @@ private:
         int dy;
         double alpha;
     };
-    // The pixels the name covers well, and those between its glyphs it leaves bare, drawn with
-    // its baseline at (fractionX, fractionY), relative to the pixel that holds that point.
-    std::vector<InkedPixel> inkOf(std::string_view name, double fractionX, double fractionY) const;
-    // The agreement with the baseline in the pixel (x, y), or less than `least` when it is
-    // sure to fall short of that.
-    double agreementAt(const std::vector<InkedPixel>& ink, std::uint32_t colour, std::int64_t x,
+    // The pixels a name covers well, and those in the rectangle of its glyphs it leaves bare,
+    // drawn with its baseline at (fractionX, fractionY), relative to the pixel that holds that
+    // point.
+    struct Glyphs {
+        std::vector<InkedPixel> covered;
+        std::vector<InkedPixel> bare;
+    };
+    Glyphs glyphsOf(std::string_view name, double fractionX, double fractionY) const;
+    // The share of `pixels` the picture shows with the baseline in the pixel (x, y), or less
+    // than `least` when it is sure to fall short of that.
+    double agreementAt(const std::vector<InkedPixel>& pixels, std::uint32_t colour, std::int64_t x,
                        std::int64_t y, double least) const;
 
     const Surface& picture_;
