@@ -55,7 +55,7 @@ class NameGlyphs : public ::testing::TestWithParam<std::string> {};
 TEST_P(NameGlyphs, EveryCharacterOfEveryNameHasAGlyph) {
     const QFont font = fontFor(GetParam());
     // The face asked for first is there, not a stand-in the system chose.
-    EXPECT_EQ(QFontInfo(font).family(), font.families().front());
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), font.families().front().toStdString());
     const QFontMetrics metrics(font);
     const std::vector<QString> names = namesIn(GetParam());
     ASSERT_GT(names.size(), 100u);
