@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/run_time_error.h"
+#include "qt/surface_image.h"
 
 namespace mirenza {
 
@@ -23,21 +24,12 @@ const char* resourcePath(Picture picture) {
 }  // namespace
 
 Surface loadPicture(Picture picture) {
-    const QImage image =
-        QImage(QString::fromLatin1(resourcePath(picture))).convertToFormat(QImage::Format_RGB32);
+    const QImage image(QString::fromLatin1(resourcePath(picture)));
     if (image.isNull()) {
         throw RunTimeError("A picture built into the program cannot be decoded: " +
                            std::string(resourcePath(picture)));
     }
-    Surface surface(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::uint32_t* target = surface.data() + static_cast<std::ptrdiff_t>(y) * image.width();
-        for (int x = 0; x < image.width(); ++x) {
-            target[x] = row[x] & 0x00FFFFFFu;
-        }
-    }
-    return surface;
+    return surfaceOf(image);
 }
 
 Surface BuiltInPictures::load(Picture picture) const {

@@ -10,4 +10,7 @@ namespace mirenza {
 // place in memory.
 QImage imageOf(const Surface& surface);
 
+// A surface holding a copy of the picture's pixels, whatever the picture's format.
+Surface surfaceOf(const QImage& image);
+
 }  // namespace mirenza
