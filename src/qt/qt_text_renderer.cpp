@@ -20,8 +20,11 @@ QStringList familiesFor(std::string_view language) {
     if (language == "ja") {
         return {QStringLiteral("IPAPGothic")};
     }
-    if (language == "zh" || language == "ko") {
+    if (language == "zh") {
         return {QStringLiteral("Droid Sans Fallback")};
+    }
+    if (language == "ko") {
+        return {QStringLiteral("NanumGothic")};
     }
     if (language == "ar" || language == "fa") {
         return {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")};

@@ -21,7 +21,7 @@ std::span<const wchar_t* const> candidateFaces(std::string_view language) {
     static constexpr const wchar_t* japanese[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"IPAPGothic"};
     static constexpr const wchar_t* chinese[] = {L"Microsoft YaHei", L"SimSun",
                                                  L"Droid Sans Fallback"};
-    static constexpr const wchar_t* korean[] = {L"Malgun Gothic", L"Gulim", L"Droid Sans Fallback"};
+    static constexpr const wchar_t* korean[] = {L"Malgun Gothic", L"Gulim", L"NanumGothic"};
     static constexpr const wchar_t* arabic[] = {L"Segoe UI", L"Tahoma", L"Noto Sans Arabic"};
     static constexpr const wchar_t* hebrew[] = {L"Segoe UI", L"Tahoma", L"Noto Sans Hebrew"};
     static constexpr const wchar_t* devanagari[] = {L"Nirmala UI", L"Mangal",

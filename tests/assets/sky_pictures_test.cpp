@@ -26,12 +26,12 @@ int brightness(std::uint32_t pixel) {
 }
 
 const Surface& starSky() {
-    static const Surface sky = testing::assetPicture("star-sky.png");
+    static const Surface sky = fixtures::assetPicture("star-sky.png");
     return sky;
 }
 
 const Surface& constellationSky() {
-    static const Surface sky = testing::assetPicture("constellation-sky.png");
+    static const Surface sky = fixtures::assetPicture("constellation-sky.png");
     return sky;
 }
 

@@ -10,7 +10,7 @@
 namespace mirenza {
 namespace {
 
-using testing::DisplayRig;
+using fixtures::DisplayRig;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;

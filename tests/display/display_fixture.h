@@ -10,7 +10,7 @@
 #include "platform/random_source.h"
 #include "platform/surface.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 // Panorama pixels that say where they came from: the column in the low 12 bits, the row in the
 // next 10, and the top colour bit set for the constellation sky.
@@ -120,4 +120,4 @@ struct DisplayRig {
     SaverDisplay display;
 };
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

@@ -43,12 +43,12 @@ class FourByThreeFrames : public ::testing::TestWithParam<FourByThreeCase> {};
 
 TEST_P(FourByThreeFrames, AreThePicturesOfOld) {
     const FourByThreeCase& c = GetParam();
-    testing::RealDisplay rig(c.width, c.height, c.appearRate, c.seed);
+    fixtures::RealDisplay rig(c.width, c.height, c.appearRate, c.seed);
     const std::int64_t last =
         std::max_element(c.frames.begin(), c.frames.end(), [](const auto& a, const auto& b) {
             return a.tick < b.tick;
         })->tick;
-    std::uint64_t wholeRun = testing::kFrameHashStart;
+    std::uint64_t wholeRun = fixtures::kFrameHashStart;
     for (std::int64_t tick = 0; tick <= last; ++tick) {
         if (tick > 0) {
             for (auto n = std::count(c.clicks.begin(), c.clicks.end(), tick); n > 0; --n) {
@@ -61,9 +61,9 @@ TEST_P(FourByThreeFrames, AreThePicturesOfOld) {
         if (!c.wholeRun && hashed == c.frames.end()) {
             continue;
         }
-        const std::uint64_t hash = testing::frameHash(rig.display.frame());
+        const std::uint64_t hash = fixtures::frameHash(rig.display.frame());
         if (c.wholeRun) {
-            wholeRun = testing::combineHash(wholeRun, hash);
+            wholeRun = fixtures::combineHash(wholeRun, hash);
         }
         if (hashed != c.frames.end()) {
             EXPECT_EQ(hash, hashed->hash) << "tick " << tick << ": 0x" << std::hex << hash;

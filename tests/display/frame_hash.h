@@ -4,7 +4,7 @@
 
 #include "platform/surface.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 inline constexpr std::uint64_t kFrameHashStart = 0xcbf29ce484222325ULL;
 
@@ -25,4 +25,4 @@ inline std::uint64_t frameHash(const Surface& frame) {
     return hash;
 }
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

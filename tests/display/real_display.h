@@ -8,7 +8,7 @@
 #include "platform/random_source.h"
 #include "qt/program_sky.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 // The display with the program's own pictures on a headless screen, loaded and showing its
 // first frame. The clock moves on by the timer's 100 ms per tick, so a run depends on its seed
@@ -37,4 +37,4 @@ struct RealDisplay {
     SaverDisplay display;
 };
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

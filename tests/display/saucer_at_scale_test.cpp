@@ -117,13 +117,13 @@ std::optional<Rect> differences(const Surface& a, const Surface& b) {
 TEST(SaucerAtScale, ShowsWhereItsCourseAt768RowsShowsItScaledToTheScreen) {
     constexpr std::uint64_t kSeed = 7;
     constexpr double kScale = 2160.0 / 768.0;
-    testing::RealDisplay tall(3840, 2160, 80, kSeed);
-    testing::RealDisplay tallSky(3840, 2160, 0, kSeed);
-    testing::RealDisplay design(1365, 768, 80, kSeed);
-    testing::RealDisplay designSky(1365, 768, 0, kSeed);
+    fixtures::RealDisplay tall(3840, 2160, 80, kSeed);
+    fixtures::RealDisplay tallSky(3840, 2160, 0, kSeed);
+    fixtures::RealDisplay design(1365, 768, 80, kSeed);
+    fixtures::RealDisplay designSky(1365, 768, 0, kSeed);
     int compared = 0;
     for (int tick = 1; tick <= 300; ++tick) {
-        for (testing::RealDisplay* display : {&tall, &tallSky, &design, &designSky}) {
+        for (fixtures::RealDisplay* display : {&tall, &tallSky, &design, &designSky}) {
             display->tick();
         }
         const SaucerState& saucer = tall.display.saucer();

@@ -10,8 +10,8 @@
 namespace mirenza {
 namespace {
 
-using testing::DisplayRig;
-using testing::ScriptedRandom;
+using fixtures::DisplayRig;
+using fixtures::ScriptedRandom;
 
 constexpr std::int32_t kW = 1024;
 constexpr std::int32_t kH = 768;

@@ -11,9 +11,9 @@
 namespace mirenza {
 namespace {
 
-using testing::DisplayRig;
-using testing::kConstellationBit;
-using testing::panoramaPixel;
+using fixtures::DisplayRig;
+using fixtures::kConstellationBit;
+using fixtures::panoramaPixel;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
@@ -60,7 +60,7 @@ TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
     for (const auto& screen : kScreens) {
         HeadlessRuntime runtime(screen.width, screen.height, screen.twipsPerPixel);
         RandomSource random;
-        const testing::CodedPictures pictures(blankSheet());
+        const fixtures::CodedPictures pictures(blankSheet());
         SaverDisplay display(runtime.services(random, pictures, pictures), 40);
         display.load();
         EXPECT_EQ(display.width(), screen.width);

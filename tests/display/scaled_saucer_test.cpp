@@ -13,8 +13,8 @@
 namespace mirenza {
 namespace {
 
-using testing::CodedPictures;
-using testing::DisplayRig;
+using fixtures::CodedPictures;
+using fixtures::DisplayRig;
 
 // The display takes the cells' size from the sheet; small cells keep the fixture small.
 constexpr std::int32_t kCell = 24;

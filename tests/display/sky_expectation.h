@@ -5,7 +5,7 @@
 
 #include "platform/surface.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 // What sky column `column` and row `row` of a 3072 x 768 panorama show on a screen `height`
 // pixels high, worked out from the rule itself: the panorama stretched onto a full turn of
@@ -29,4 +29,4 @@ inline std::uint32_t expectedSkyPixel(const Surface& panorama, std::int32_t heig
     return merged;
 }
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

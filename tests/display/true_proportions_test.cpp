@@ -20,7 +20,7 @@
 namespace mirenza {
 namespace {
 
-using testing::expectedSkyPixel;
+using fixtures::expectedSkyPixel;
 
 // The Japanese skies the frames come from: the panoramas at 768 rows, and the sky drawn whole
 // at the height of a taller screen.
@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    Surface stars_ = testing::assetPicture("star-sky.png");
-    Surface constellations_ = testing::assetPicture("constellation-sky.png");
+    Surface stars_ = fixtures::assetPicture("star-sky.png");
+    Surface constellations_ = fixtures::assetPicture("constellation-sky.png");
     ProgramSky sky_{"ja"};
     Surface tall_{0, 0};
     bool tallConstellations_ = false;
@@ -90,7 +90,7 @@ class TrueProportions : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(TrueProportions, FramesShowThePanoramaScaledByTheScreensHeight) {
     const Screen& screen = GetParam();
-    testing::RealDisplay rig(screen.width, screen.height, 0, 1);
+    fixtures::RealDisplay rig(screen.width, screen.height, 0, 1);
     EXPECT_EQ(rig.display.state().turnWidth(), 4 * screen.height);
     ASSERT_EQ(rig.display.frame().width(), screen.width);
     ASSERT_EQ(rig.display.frame().height(), screen.height);
@@ -139,7 +139,7 @@ TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
 // view comes back to where it began, after 4H ticks, in whichever sky the clicks left.
 TEST(TrueProportionsTurn, AfterFourScreenHeightsTheViewIsBackWhereItBegan) {
     constexpr std::int32_t kWidth = 1280, kHeight = 800, kTurn = 3200;
-    testing::RealDisplay rig(kWidth, kHeight, 0, 5);
+    fixtures::RealDisplay rig(kWidth, kHeight, 0, 5);
     struct Check {
         std::int64_t tick;
         bool clickBefore;

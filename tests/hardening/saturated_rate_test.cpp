@@ -63,7 +63,7 @@ TEST_P(SaturatedRateTest, TurnsTheSaucerOffAndOpensTheSliderAtItsNearerEnd) {
     const std::int32_t rate = readRate();
     ASSERT_EQ(rate, c.rate);
 
-    testing::DisplayRig rig(64, 48, Surface(480, 240, 0xFFFFFF), rate);
+    fixtures::DisplayRig rig(64, 48, Surface(480, 240, 0xFFFFFF), rate);
     EXPECT_EQ(rig.display.state().appearThreshold(), 0);
     for (int tick = 0; tick < 200; ++tick) {
         rig.display.tick();

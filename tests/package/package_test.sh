@@ -93,7 +93,8 @@ check "the package is named mirenza_${VERSION}_$(dpkg --print-architecture).deb"
 check "lintian says nothing but the changelog's name for a version without a Debian revision" \
     same_text "W: mirenza: wrong-name-for-changelog-of-native-package [usr/share/doc/mirenza/changelog.Debian.gz]" \
     "$(lintian "$DEB" 2>/dev/null)"
-for font in fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback; do
+for font in fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback \
+    fonts-nanum; do
     check "it depends on $font" names Depends "$font"
 done
 for locker in xscreensaver xsecurelock; do

@@ -19,7 +19,7 @@
 namespace mirenza {
 namespace {
 
-using testing::qtText;
+using fixtures::qtText;
 
 struct Layout {
     std::string language;
@@ -32,7 +32,7 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 
 std::vector<Layout> everyLayout() {
     std::vector<Layout> layouts;
-    for (const std::string& language : testing::catalogueLanguages()) {
+    for (const std::string& language : fixtures::catalogueLanguages()) {
         for (const std::int32_t height : {kDesignHeight, 2160}) {
             layouts.push_back({language, height});
         }
@@ -83,7 +83,7 @@ TEST_P(LabelPlacement, NoNameLiesOverAnotherNameARingOrABrightStar) {
                 if (star.magnitude >= 3.0) {
                     break;
                 }
-                const SkyPixel at = testing::expectedPlace(star.at, height());
+                const SkyPixel at = fixtures::expectedPlace(star.at, height());
                 EXPECT_GE(distance(box, {at.x + shift, at.y}) + kTouch,
                           starRadius(star.magnitude) * scale())
                     << "star at " << at.x << ", " << at.y;

@@ -85,7 +85,7 @@ TEST_P(NameGlyphs, EveryCharacterOfEveryNameHasAGlyph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, NameGlyphs,
-                         ::testing::ValuesIn(testing::catalogueLanguages()),
+                         ::testing::ValuesIn(fixtures::catalogueLanguages()),
                          [](const auto& info) { return info.param; });
 
 // The glyphs of a name shaped whole, and of its characters shaped one at a time, each sorted.

@@ -16,8 +16,8 @@
 namespace mirenza {
 namespace {
 
-using testing::japaneseSky;
-using testing::turnPixel;
+using fixtures::japaneseSky;
+using fixtures::turnPixel;
 
 constexpr std::int32_t kHeight = 2160;
 
@@ -67,7 +67,7 @@ bool copiedRowsDiffer(const Surface& sky, PixelArea area, const PixelCounts& cou
 // The Japanese sky drawn at 768 rows and enlarged to `height` by repeating pixels, the way the
 // display showed it on taller screens before the sky was drawn for them.
 Surface enlarged768(bool constellations, std::int32_t height) {
-    const testing::DrawnSky& small = japaneseSky(kDesignHeight);
+    const fixtures::DrawnSky& small = japaneseSky(kDesignHeight);
     const Surface& source = constellations ? small.constellations : small.stars;
     Surface enlarged(4 * height, height);
     stretchBlt(enlarged, {0, 0, enlarged.width(), height}, source,
@@ -80,7 +80,7 @@ std::vector<PixelArea> brightStarDiscs(std::int32_t height) {
     std::vector<PixelArea> discs;
     const double scale = static_cast<double>(height) / kDesignHeight;
     for (const CatalogueStar& star : builtInCatalogue().stars) {
-        const SkyPixel at = testing::expectedPlace(star.at, height);
+        const SkyPixel at = fixtures::expectedPlace(star.at, height);
         if (star.magnitude > 4.0 || at.y < 0 || at.y >= height) {
             continue;
         }
@@ -108,7 +108,7 @@ TEST(NotAnEnlargement, RowsAnEnlargementWouldRepeatDifferInTheStarsTheyCross) {
 }
 
 TEST(NotAnEnlargement, RowsAnEnlargementWouldRepeatDifferInTheNamesTheyCross) {
-    const testing::DrawnSky& sky = japaneseSky(kHeight);
+    const fixtures::DrawnSky& sky = japaneseSky(kHeight);
     std::vector<PixelArea> names;
     for (const PlacedName& name : sky.painter.overlay().names) {
         names.push_back(around(name.box.left, name.box.top, name.box.right(), name.box.bottom()));

@@ -12,7 +12,7 @@
 #include "sky/built_in_catalogue.h"
 #include "sky/sky_painter.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 inline const QtTextRenderer& qtText() {
     static const QtTextRenderer text;
@@ -60,4 +60,4 @@ inline const DrawnSky& japaneseSky(std::int32_t height) {
     return *sky;
 }
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

@@ -6,7 +6,7 @@
 #include "sky/sky_catalogue.h"
 #include "sky/text_renderer.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 inline SkyCatalogue emptyCatalogue() {
     return SkyCatalogue{};
@@ -36,4 +36,4 @@ public:
     }
 };
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

@@ -170,13 +170,13 @@ int changedInColumns(const Surface& sky, const Surface& plain, int first, int la
 
 TEST(SkyOverlay, DrawsLinesAndNamesThatCrossTheJoinOnBothSides) {
     for (const bool names : {false, true}) {
-        SkyCatalogue catalogue = testing::emptyCatalogue();
+        SkyCatalogue catalogue = fixtures::emptyCatalogue();
         if (names) {
             catalogue.constellationNames = {{{kColumnZeroRa, -20}, 1, {{"ja", "からす座"}}}};
         } else {
             catalogue.figureLines = {{{kColumnZeroRa + 3, 10}, {kColumnZeroRa - 3, 12}}};
         }
-        const testing::BoxTextRenderer text;
+        const fixtures::BoxTextRenderer text;
         const SkyPainter painter(catalogue, kDesignHeight, "ja", text);
         Surface plain(kSkyWidth, kDesignHeight);
         Surface sky(kSkyWidth, kDesignHeight);

@@ -7,7 +7,7 @@
 #include "sky/sky_catalogue.h"
 #include "sky/sky_projection.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 // Where a point of the sky lies on the sky `height` rows high, worked out here from the sky's
 // rule rather than by the code that draws it: declination +45 on the top edge down to -45 on the
@@ -30,4 +30,4 @@ inline std::uint32_t turnPixel(const Surface& sky, std::int64_t x, std::int32_t 
     return sky.row(y)[((x % width) + width) % width];
 }
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures

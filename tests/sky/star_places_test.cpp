@@ -14,9 +14,9 @@
 namespace mirenza {
 namespace {
 
-using testing::expectedPlace;
-using testing::lightOf;
-using testing::turnPixel;
+using fixtures::expectedPlace;
+using fixtures::lightOf;
+using fixtures::turnPixel;
 
 constexpr double kFaintestJudged = 4.0;
 
@@ -61,7 +61,7 @@ SkyPixel brightestNear(const Surface& sky, SkyPixel around, int reach) {
 
 TEST(StarPlaces, BrightStarsPeakWithinAPixelOfTheirPlaceAtEachHeight) {
     const SkyCatalogue catalogue = brightStarsAlone();
-    const testing::BoxTextRenderer text;
+    const fixtures::BoxTextRenderer text;
     for (const std::int32_t height : {1080, 1440, 2160}) {
         SCOPED_TRACE(height);
         const SkyPainter painter(catalogue, height, "ja", text);

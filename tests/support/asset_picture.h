@@ -8,7 +8,7 @@
 #include "platform/surface.h"
 #include "qt/surface_image.h"
 
-namespace mirenza::testing {
+namespace mirenza::fixtures {
 
 // A picture of the checkout's assets/ folder, as 0x00RRGGBB pixels.
 inline Surface assetPicture(const std::string& name) {
@@ -20,4 +20,4 @@ inline Surface assetPicture(const std::string& name) {
     return surfaceOf(image);
 }
 
-}  // namespace mirenza::testing
+}  // namespace mirenza::fixtures
