@@ -7,6 +7,7 @@
 
 #include "platform/runtime_services.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "settings/settings_dialog_logic.h"
 
 class QLabel;
@@ -22,8 +23,9 @@ class SettingsDialog : public QDialog, private SettingsDialogView {
     Q_OBJECT
 
 public:
-    // The dialog as stored: the controls at their places, the slider at its minimum.
-    SettingsDialog();
+    // The dialog as stored, in the language's texts: the controls at their places, the slider at
+    // its minimum.
+    explicit SettingsDialog(UiLanguage language);
 
     // The load step: centres the dialog on the screen and sets the slider to the rate read at
     // start-up. OK stores into the target's file.

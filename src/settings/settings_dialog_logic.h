@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime_services.h"
+#include "platform/ui_language.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
@@ -37,7 +38,8 @@ public:
     static constexpr std::int16_t kSliderMinimum = 1;
     static constexpr std::int16_t kSliderMaximum = 100;
 
-    explicit SettingsDialogLogic(SettingsDialogView& view);
+    // Reports in the language's words.
+    SettingsDialogLogic(SettingsDialogView& view, UiLanguage language);
 
     // The load step: centres the dialog on the screen, then sets the rate text and the slider from
     // the rate read at start-up. OK will store into the target's file.
@@ -60,6 +62,7 @@ private:
     void setRateText(std::string text);
 
     SettingsDialogView& view_;
+    UiLanguage language_;
     SaveTarget settingsFile_{""};
     std::int16_t sliderValue_ = kSliderMinimum;  // as the dialog is stored, before it loads
     std::string rateText_;

@@ -90,12 +90,13 @@ std::optional<std::int32_t> sliderTarget(int request, std::int32_t value,
     }
 }
 
-SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate,
+SettingsDialog::SettingsDialog(Win32Runtime& runtime, UiLanguage language, std::int32_t appearRate,
                                const SaveTarget& settingsFile, HWND owner)
     : runtime_(runtime),
       screen_(runtime.screenMetrics()),
+      language_(language),
       preview_(loadPicture(Picture::Preview)),
-      logic_(*this) {
+      logic_(*this, language) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&classes);
     const std::vector<WORD> dialogTemplate = emptyDialogTemplate(toWide(kSettingsCaption));
@@ -106,7 +107,7 @@ SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate,
             owner, dialogProcedure, reinterpret_cast<LPARAM>(this)) == nullptr) {
         throw RunTimeError("the settings dialog cannot be made");
     }
-    controls_ = std::make_unique<SettingsDialogControls>(window_, screen_);
+    controls_ = std::make_unique<SettingsDialogControls>(window_, screen_, language_);
     setClientSize(window_, settingsDialogClientSize(screen_));
     setIcon(window_, ICON_BIG, SM_CXICON, SM_CYICON);
     setIcon(window_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON);

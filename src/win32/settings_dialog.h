@@ -9,6 +9,7 @@
 
 #include "platform/runtime_services.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_location.h"
 
@@ -23,9 +24,10 @@ class Win32Runtime;
 // and shows what the logic decides. The process ends when the dialog closes.
 class SettingsDialog : private SettingsDialogView {
 public:
-    // Made hidden, centred on the screen, the slider at the rate read at start-up.
-    SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate, const SaveTarget& settingsFile,
-                   HWND owner);
+    // Made hidden in the language's texts, centred on the screen, the slider at the rate read at
+    // start-up.
+    SettingsDialog(Win32Runtime& runtime, UiLanguage language, std::int32_t appearRate,
+                   const SaveTarget& settingsFile, HWND owner);
     ~SettingsDialog() override;
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
@@ -54,6 +56,7 @@ private:
 
     Win32Runtime& runtime_;
     ScreenMetrics screen_;
+    UiLanguage language_;
     Surface preview_;
     SettingsDialogLogic logic_;
     HWND window_ = nullptr;

@@ -76,7 +76,7 @@ check "the dialog shows the preview picture unscaled ($differing pixels differ)"
     [ "$differing" = 0 ]
 red=$(count_pixels "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
     'r>0.8 && g<0.3 && b<0.3')
-check "the caption \"Pomuru出現率\" is red ($red red pixels)" [ "$red" -gt 60 ]
+check "the rate's caption is red ($red red pixels)" [ "$red" -gt 60 ]
 lit=$(count_pixels "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
 check "a black strip runs down the right edge ($lit pixels lit)" [ "$lit" -eq 0 ]
 

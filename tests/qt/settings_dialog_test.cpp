@@ -5,6 +5,7 @@
 #include <QtWidgets/qtestsupport_widgets.h>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/pictures.h"
 #include "platform/profile_file.h"
@@ -90,10 +92,10 @@ protected:
     }
 
     // Reads the rate as start-up does, loads the dialog with it and shows it.
-    void open() {
+    void open(UiLanguage language = UiLanguage::Japanese) {
         const std::int32_t rate = getPrivateProfileInt(kSettingsSection, kAppearRateKey,
                                                        kDefaultAppearRate, settingsFile_);
-        dialog_ = std::make_unique<SettingsDialog>();
+        dialog_ = std::make_unique<SettingsDialog>(language);
         dialog_->load(rate, settingsFile_, screen_);
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -188,8 +190,38 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     }
 }
 
+// Every other language gets the English texts, each whole within its place: no label runs into
+// the slider, another label or the dialog's edge, and no button's text outgrows the button.
+TEST_F(SettingsDialogTest, EnglishTextsFitTheirPlaces) {
+    open(UiLanguage::English);
+    EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Cancel"));
+    const QRect sliderPlace = slider()->geometry();
+    std::vector<const QLabel*> shown;
+    for (const char* name : {"rateCaption", "lowMark", "highMark", "creditLabel"}) {
+        const QLabel* label = control<QLabel>(name);
+        ASSERT_FALSE(label->text().isEmpty()) << name;
+        const QRect place = label->geometry();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), place.width()) << name;
+        EXPECT_LE(metrics.height(), place.height()) << name;
+        EXPECT_FALSE(place.intersects(sliderPlace)) << name;
+        EXPECT_TRUE(dialog_->rect().contains(place)) << name;
+        for (const QLabel* other : shown) {
+            EXPECT_FALSE(place.intersects(other->geometry())) << name;
+        }
+        shown.push_back(label);
+    }
+    for (const QPushButton* button : {okButton(), cancelButton()}) {
+        const QFontMetrics metrics(button->font());
+        EXPECT_LT(metrics.horizontalAdvance(button->text()), button->width() - 4)
+            << button->text().toStdString();
+        EXPECT_LE(metrics.height(), button->height()) << button->text().toStdString();
+    }
+}
+
 TEST_F(SettingsDialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
-    SettingsDialog stored;
+    SettingsDialog stored(UiLanguage::Japanese);
     const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("rateSlider"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);

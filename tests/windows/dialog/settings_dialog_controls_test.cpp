@@ -73,7 +73,7 @@ protected:
 
 TEST_P(ControlsTest, TextsAreSetInTheJapaneseFacesTheyNameAndHaveTheirCharacters) {
     const HostWindow host;
-    const SettingsDialogControls controls(host.window(), screen());
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::Japanese);
     const struct {
         const wchar_t* text;
         const wchar_t* face;
@@ -116,7 +116,7 @@ TEST_P(ControlsTest, TextsAreSetInTheJapaneseFacesTheyNameAndHaveTheirCharacters
 
 TEST_P(ControlsTest, PlacesFollowTheResolution) {
     const HostWindow host;
-    const SettingsDialogControls controls(host.window(), screen());
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::Japanese);
     const SIZE client = settingsDialogClientSize(screen());
     EXPECT_EQ(client.cx, GetParam().client.cx);
     EXPECT_EQ(client.cy, GetParam().client.cy);
