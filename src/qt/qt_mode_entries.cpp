@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/ui_language.h"
 #include "preview/preview_geometry.h"
 #include "qt/preview_window.h"
 #include "qt/program_sky.h"
@@ -65,7 +64,7 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
-    settingsDialog_ = std::make_unique<SettingsDialog>(uiLanguageFor(settings.language));
+    settingsDialog_ = std::make_unique<SettingsDialog>(settings.language);
     settingsDialog_->load(settings.appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <map>
+#include <utility>
 
 #include "platform/checked_math.h"
 #include "platform/rect.h"
@@ -18,6 +19,8 @@
 #include "qt/screen_metrics.h"
 #include "qt/surface_image.h"
 #include "settings/settings_dialog_layout.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 
 namespace mirenza {
 
@@ -112,18 +115,17 @@ QLabel* makeLabel(QWidget* dialog, const QString& text) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(UiLanguage language)
+SettingsDialog::SettingsDialog(std::string language)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      preview_(loadPicture(Picture::Preview)),
-      previewImage_(imageOf(preview_)),
-      logic_(*this, language) {
+      language_(std::move(language)),
+      logic_(*this, uiLanguageFor(language_)) {
     setWindowTitle(toQString(kSettingsCaption));
     setWindowIcon(programIcon());
 
     const ScreenMetrics metrics = metricsOf(*screen());
     setFixedSize(toQRect(pixelsOf(kSettingsDialogClientTwips, metrics)).size());
-    const auto& layout = settingsDialogLayout(language);
+    const auto& layout = settingsDialogLayout(uiLanguageFor(language_));
     const Rect sliderPlace = pixelsOf(layoutOf(layout, DialogControl::RateSlider).twips, metrics);
     std::map<DialogControl, QWidget*> made;
     for (const ControlLayout& control : layout) {
@@ -181,12 +183,18 @@ void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& settingsFil
     logic_.load(appearRate, settingsFile, screen);
 }
 
+// The sky at the dialog's size in device pixels, drawn for whatever scale the screen has.
 void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (background_.width() != pixels.width() || background_.height() != pixels.height()) {
+        background_ = drawDialogBackground(builtInCatalogue(), text_, language_, pixels.width(),
+                                           pixels.height());
+        backgroundImage_ = imageOf(background_);
+    }
+    backgroundImage_.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    // Unscaled: one picture pixel to one pixel of the screen, whatever the resolution.
-    previewImage_.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawImage(0, 0, previewImage_);
+    painter.drawImage(0, 0, backgroundImage_);
 }
 
 float SettingsDialog::twipsPerWindowPixelX() const {

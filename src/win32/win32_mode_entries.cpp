@@ -1,6 +1,5 @@
 #include "win32/win32_mode_entries.h"
 
-#include "platform/ui_language.h"
 #include "startup/command_line.h"
 #include "win32/preview_window.h"
 #include "win32/saver_window.h"
@@ -31,9 +30,8 @@ void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optiona
 void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     // "/c:HWND": the settings of Windows' control panel own the dialog.
     const std::optional<HWND> owner = windowOfHandle(hostWindowHandle(runtime_.commandLineText()));
-    settingsDialog_ = std::make_unique<SettingsDialog>(runtime_, uiLanguageFor(settings.language),
-                                                       settings.appearRate, settingsFile,
-                                                       owner.value_or(nullptr));
+    settingsDialog_ = std::make_unique<SettingsDialog>(
+        runtime_, settings.language, settings.appearRate, settingsFile, owner.value_or(nullptr));
     settingsDialog_->show();
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,9 +25,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pictures.h"
 #include "platform/profile_file.h"
+#include "qt/qt_text_renderer.h"
 #include "settings/settings_file.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -92,7 +95,7 @@ protected:
     }
 
     // Reads the rate as start-up does, loads the dialog with it and shows it.
-    void open(UiLanguage language = UiLanguage::Japanese) {
+    void open(const std::string& language = "ja") {
         const std::int32_t rate = getPrivateProfileInt(kSettingsSection, kAppearRateKey,
                                                        kDefaultAppearRate, settingsFile_);
         dialog_ = std::make_unique<SettingsDialog>(language);
@@ -193,7 +196,7 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
 // Every other language gets the English texts, each whole within its place: no label runs into
 // the slider, another label or the dialog's edge, and no button's text outgrows the button.
 TEST_F(SettingsDialogTest, EnglishTextsFitTheirPlaces) {
-    open(UiLanguage::English);
+    open("de");
     EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancelButton()->text(), QStringLiteral("Cancel"));
     const QRect sliderPlace = slider()->geometry();
@@ -221,7 +224,7 @@ TEST_F(SettingsDialogTest, EnglishTextsFitTheirPlaces) {
 }
 
 TEST_F(SettingsDialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
-    SettingsDialog stored(UiLanguage::Japanese);
+    SettingsDialog stored("ja");
     const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("rateSlider"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);
@@ -257,30 +260,36 @@ TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     }
 }
 
-// What the dialog shows: the preview picture unscaled from the top-left corner, the red
-// caption, the yellow credit line on the button-text colour, and the black strip at the right.
-TEST_F(SettingsDialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
+// What the dialog shows: the sky to its right edge, at 96 DPI the preview picture with the sky
+// running on beside it; the red caption, the yellow credit line on the button-text colour.
+TEST_F(SettingsDialogTest, ShowsTheSkyToItsEdgesTheRedCaptionAndTheCreditLine) {
     open();
     const QImage shown = dialog_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(226, 150));
     const auto colourAt = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFFu; };
 
-    const Surface preview = loadPicture(Picture::Preview);
-    int differing = 0;
+    const QImage preview = QImage(QStringLiteral(MIRENZA_ASSETS_DIR "/preview.png"))
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(preview.size(), QSize(200, 150));
+    const QtTextRenderer text;
+    const Surface sky = drawDialogBackground(builtInCatalogue(), text, "ja", 226, 150);
+    int notPreview = 0;
     for (int y = 48; y < 126; ++y) {  // a band without controls
         for (int x = 0; x < 150; ++x) {
-            differing += colourAt(x, y) != preview.pixel(x, y) ? 1 : 0;
+            notPreview += colourAt(x, y) != (preview.pixel(x, y) & 0xFFFFFFu) ? 1 : 0;
         }
     }
-    EXPECT_EQ(differing, 0);
-
-    int notBlack = 0;
+    EXPECT_EQ(notPreview, 0);
+    int notSky = 0;
+    int lit = 0;
     for (int y = 0; y < 150; ++y) {
-        for (int x = 218; x < 226; ++x) {
-            notBlack += colourAt(x, y) != 0 ? 1 : 0;
+        for (int x = 218; x < 226; ++x) {  // the right edge, where no control reaches
+            notSky += colourAt(x, y) != sky.pixel(x, y) ? 1 : 0;
+            lit += colourAt(x, y) != 0 ? 1 : 0;
         }
     }
-    EXPECT_EQ(notBlack, 0);
+    EXPECT_EQ(notSky, 0);
+    EXPECT_GT(lit, 0) << "no sky at the right edge";
 
     const auto countIn = [&](const char* name, const std::function<bool(QColor)>& test) {
         const QRect place = control<QWidget>(name)->geometry();

@@ -131,6 +131,61 @@ TEST_P(ControlsTest, PlacesFollowTheResolution) {
     EXPECT_EQ(caption.right, slider.left);
 }
 
+std::wstring classOf(HWND window) {
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    return name;
+}
+
+SIZE extentOf(HDC dc, HWND control, const std::wstring& text, int letterSpacing = 0) {
+    const HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::SetTextCharacterExtra(dc, letterSpacing);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SetTextCharacterExtra(dc, 0);
+    ::SelectObject(dc, previous);
+    return extent;
+}
+
+// Every language but Japanese gets English texts: each whole within its control, no label in
+// the slider's way or past the dialog's edge, at every resolution.
+TEST_P(ControlsTest, EnglishTextsFitTheirPlaces) {
+    const HostWindow host;
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::English);
+    const SIZE client = settingsDialogClientSize(screen());
+    const RECT slider = placeOf(controls.rateSlider());
+    const HWND caption = childWithText(host.window(), L"Pomuru visits");
+    const HDC dc = ::GetDC(host.window());
+    int checked = 0;
+    for (HWND child = ::GetWindow(host.window(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = textOf(child);
+        if ((::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0 || text.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(fromWide(text));
+        const RECT place = placeOf(child);
+        // The caption's letters stand as close as its rule puts them for the room it has.
+        const int spacing =
+            child == caption
+                ? captionLetterSpacing([&](int s) { return extentOf(dc, child, text, s).cx; },
+                                       slider.left - place.left)
+                : 0;
+        const SIZE extent = extentOf(dc, child, text, spacing);
+        const bool button = classOf(child) == L"Button";
+        // A button's frame takes a few pixels on each side.
+        EXPECT_LE(extent.cx + (button ? 4 : 0), place.right - place.left);
+        EXPECT_LE(extent.cy, place.bottom - place.top);
+        EXPECT_LE(place.right, client.cx);
+        RECT common{};
+        EXPECT_FALSE(::IntersectRect(&common, &place, &slider));
+        ++checked;
+    }
+    ::ReleaseDC(host.window(), dc);
+    EXPECT_EQ(checked, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dpi, ControlsTest,
     ::testing::Values(
