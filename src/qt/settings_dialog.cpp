@@ -88,7 +88,7 @@ QPushButton* makeButton(QWidget* dialog, const QString& text) {
 }
 
 // Where the face at hand sets the caption wider than the room before the slider, its letters
-// come closer; the caption's place grows to the text so set. Returns the place.
+// come closer. Returns the caption's place.
 Rect fitRateCaption(QLabel* caption, const Rect& place, const Rect& slider) {
     const QFont font = caption->font();
     const auto spaceBy = [&](int spacing) {
@@ -102,8 +102,7 @@ Rect fitRateCaption(QLabel* caption, const Rect& place, const Rect& slider) {
             return caption->sizeHint().width();
         },
         slider.left - place.left));
-    const QSize text = caption->sizeHint();
-    return captionPlace(place, slider, text.width(), text.height());
+    return captionPlace(place, slider, caption->sizeHint().height());
 }
 
 // Labels keep their text at the top left.

@@ -139,11 +139,8 @@ Rect grownToFit(Rect place, std::int32_t textWidth, std::int32_t textHeight) {
     return place;
 }
 
-Rect captionPlace(const Rect& caption, const Rect& slider, std::int32_t textWidth,
-                  std::int32_t textHeight) {
-    Rect place = grownToFit(caption, textWidth, textHeight);
-    place.width = std::min(place.width, slider.left - place.left);
-    return place;
+Rect captionPlace(const Rect& caption, const Rect& slider, std::int32_t textHeight) {
+    return grownToFit(caption, slider.left - caption.left, textHeight);
 }
 
 int captionLetterSpacing(const std::function<std::int32_t(int spacing)>& widthAt,

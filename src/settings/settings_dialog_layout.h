@@ -88,10 +88,9 @@ Rect pixelsOf(const Rect& twips, const ScreenMetrics& screen);
 // A label's place grown to what its text needs in the font at hand, so that none is cut off.
 Rect grownToFit(Rect place, std::int32_t textWidth, std::int32_t textHeight);
 
-// The rate caption's place: grown to its text at the face's own spacing, but ending where the
-// slider begins; captionLetterSpacing brings the letters closer where that leaves too little.
-Rect captionPlace(const Rect& caption, const Rect& slider, std::int32_t textWidth,
-                  std::int32_t textHeight);
+// The rate caption's place: all the room up to where the slider begins, as high as its text;
+// captionLetterSpacing brings the letters closer where that room is too narrow for them.
+Rect captionPlace(const Rect& caption, const Rect& slider, std::int32_t textHeight);
 
 // How far apart the rate caption's letters stand, in pixels added to each advance: none where
 // the text fits the room before the slider, else a pixel closer at a time while the letters

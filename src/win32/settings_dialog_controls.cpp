@@ -118,8 +118,7 @@ SettingsDialogControls::SettingsDialogControls(HWND dialog, const ScreenMetrics&
             captionSpacing_ = captionLetterSpacing(
                 [&](int spacing) { return textExtent(dialog, text, font, spacing).cx; },
                 slider.left - place.left);
-            const SIZE spaced = textExtent(dialog, text, font, captionSpacing_);
-            place = captionPlace(place, slider, spaced.cx, spaced.cy);
+            place = captionPlace(place, slider, textExtent(dialog, text, font).cy);
         } else if (control.kind == ControlKind::Label && control.visible) {
             const SIZE natural = textExtent(dialog, text, font);
             place = grownToFit(place, natural.cx, natural.cy);

@@ -103,7 +103,7 @@ for scale in 1.5 2; do
     height=$(awk "BEGIN { print 150 * $scale }")
     eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
     check "at $scale the dialog is ${width}x$height (${WIDTH}x$HEIGHT)" \
-        [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ]
+        [ "${WIDTH}x$HEIGHT" = "${width}x$height" ]
     sleep 0.3
     import -window root "$E2E_TMP/scaled.png"
     lit=$(count_pixels "$E2E_TMP/scaled.png" "8x$height+$((X + width - 8))+$Y" 'r+g+b>0')

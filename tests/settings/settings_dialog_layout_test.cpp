@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -62,25 +63,17 @@ TEST(SettingsDialogLayout, EveryLanguageHasTheSameControlsInTheSamePlaces) {
     EXPECT_EQ(&layoutOf(japanese, DialogControl::CancelButton), &japanese[1]);
 }
 
-TEST(SettingsDialogLayout, CaptionGrowsToItsTextButEndsWhereTheSliderBegins) {
+// However wide its text, the caption takes the room up to the slider and not a pixel of the
+// slider's, so that no letter is cut at an edge of its own.
+TEST(SettingsDialogLayout, CaptionTakesTheRoomUpToTheSlider) {
     const Rect caption = {24, 16, 71, 13};
     const Rect slider = {104, 16, 105, 12};
-    const struct {
-        std::int32_t textWidth;
-        std::int32_t textHeight;
-        std::int32_t width;
-        std::int32_t height;
-    } kCases[] = {
-        {60, 12, 71, 13},  // smaller than its place: the place stays
-        {78, 15, 78, 15},  // grows into the room before the slider
-        {90, 13, 80, 13},  // stops at the slider
-    };
-    for (const auto& c : kCases) {
-        const Rect place = captionPlace(caption, slider, c.textWidth, c.textHeight);
+    for (const std::int32_t textHeight : {12, 13, 15}) {
+        const Rect place = captionPlace(caption, slider, textHeight);
         EXPECT_EQ(place.left, 24);
         EXPECT_EQ(place.top, 16);
-        EXPECT_EQ(place.width, c.width) << c.textWidth;
-        EXPECT_EQ(place.height, c.height) << c.textWidth;
+        EXPECT_EQ(place.width, 80);
+        EXPECT_EQ(place.height, std::max(13, textHeight));
     }
 }
 

@@ -195,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         // round to the even neighbour (3390 twips are 282.5 pixels).
         Resolution{"Dpi120", 12, 15, 16, {282, 188}, {200, 100, 261, 119}, {130, 20, 261, 35}},
         // 144 DPI: 735 x 225 twips are 73.5 x 22.5 pixels, 9.75 points are 19.5.
-        Resolution{"Dpi144", 10, 18, 20, {339, 225}, {240, 120, 314, 142}, {156, 24, 314, 42}}),
+        Resolution{"Dpi144", 10, 18, 20, {339, 225}, {240, 120, 314, 142}, {156, 24, 314, 42}},
+        // 192 DPI: whole pixels again, twice the layout's own.
+        Resolution{"Dpi192", 7.5, 24, 26, {452, 300}, {320, 160, 418, 190}, {208, 32, 418, 56}}),
     [](const ::testing::TestParamInfo<Resolution>& info) { return info.param.name; });
 
 TEST(SliderTargetTest, ArrowsStepByOneTheTroughByTenAndTheThumbOnlyWhenLetGo) {
