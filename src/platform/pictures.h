@@ -7,7 +7,6 @@ namespace mirenza {
 // The pictures built into the program.
 enum class Picture {
     SaucerSheet,  // 480 x 240, four frames over their masks
-    Preview,      // 200 x 150
 };
 
 // Decodes a picture when the window that shows it loads; nothing is read from outside the

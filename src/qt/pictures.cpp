@@ -12,8 +12,6 @@ const char* resourcePath(Picture picture) {
     switch (picture) {
         case Picture::SaucerSheet:
             return ":/pictures/saucer-sheet.png";
-        case Picture::Preview:
-            return ":/pictures/preview.png";
     }
     return "";
 }

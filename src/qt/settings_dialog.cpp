@@ -11,7 +11,6 @@
 #include <map>
 #include <utility>
 
-#include "platform/checked_math.h"
 #include "platform/rect.h"
 #include "qt/japanese_fonts.h"
 #include "qt/program_icon.h"

@@ -22,8 +22,6 @@ PictureResource resourceOf(Picture picture) {
     switch (picture) {
         case Picture::SaucerSheet:
             return {MIRENZA_SAUCER_SHEET, "saucer-sheet.png"};
-        case Picture::Preview:
-            return {MIRENZA_PREVIEW, "preview.png"};
     }
     throw RunTimeError("unknown picture");
 }

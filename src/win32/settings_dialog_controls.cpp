@@ -107,8 +107,7 @@ SIZE settingsDialogClientSize(const ScreenMetrics& screen) {
 SettingsDialogControls::SettingsDialogControls(HWND dialog, const ScreenMetrics& screen,
                                                UiLanguage language) {
     const auto& layout = settingsDialogLayout(language);
-    const Rect slider =
-        pixelsOf(mirenza::layoutOf(layout, DialogControl::RateSlider).twips, screen);
+    const Rect slider = pixelsOf(layoutOf(layout, DialogControl::RateSlider).twips, screen);
     for (const ControlLayout& control : layout) {
         const std::wstring text = toWide(control.text);
         const HFONT font = fontFor(control.font, screen);
@@ -153,7 +152,7 @@ HWND SettingsDialogControls::windowOf(DialogControl control) const {
     return nullptr;
 }
 
-const ControlLayout* SettingsDialogControls::layoutOf(HWND window) const {
+const ControlLayout* SettingsDialogControls::layoutOfWindow(HWND window) const {
     for (const Made& made : controls_) {
         if (made.window == window) {
             return made.layout;
@@ -163,7 +162,7 @@ const ControlLayout* SettingsDialogControls::layoutOf(HWND window) const {
 }
 
 HBRUSH SettingsDialogControls::colourLabel(HWND label, HDC dc) const {
-    const ControlLayout* layout = layoutOf(label);
+    const ControlLayout* layout = layoutOfWindow(label);
     if (layout == nullptr) {
         return nullptr;
     }

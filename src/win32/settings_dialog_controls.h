@@ -45,7 +45,7 @@ private:
 
     HFONT fontFor(const DialogFont& font, const ScreenMetrics& screen);
     HWND windowOf(DialogControl control) const;
-    const ControlLayout* layoutOf(HWND window) const;
+    const ControlLayout* layoutOfWindow(HWND window) const;
 
     std::vector<std::pair<DialogFont, GdiObject<HFONT>>> fonts_;
     std::vector<Made> controls_;

@@ -78,7 +78,7 @@ TEST(LoadPictureFrom, RaisesAnErrorNamingAPictureTheModuleLacks) {
     const struct {
         Picture picture;
         const char* name;
-    } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"}, {Picture::Preview, "preview.png"}};
+    } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"}};
     for (const auto& c : cases) {
         const std::string message =
             runTimeErrorOf([&] { loadPictureFrom(::GetModuleHandleW(nullptr), c.picture); });

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     const struct {
         Picture picture;
         const char* name;
-    } pictures[] = {{Picture::SaucerSheet, "saucer-sheet"}, {Picture::Preview, "preview"}};
+    } pictures[] = {{Picture::SaucerSheet, "saucer-sheet"}};
     try {
         for (const auto& p : pictures) {
             if (!writePpm(loadPictureFrom(scr, p.picture),
