@@ -13,6 +13,7 @@ set(mirenza_portable_unit_tests
   platform/surface_test.cpp
   platform/user_language_test.cpp
   preview/preview_geometry_test.cpp
+  settings/settings_dialog_layout_test.cpp
   settings/settings_dialog_logic_test.cpp
   sky/sky_painting_test.cpp
   sky/star_places_test.cpp

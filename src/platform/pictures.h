@@ -8,7 +8,6 @@ namespace mirenza {
 enum class Picture {
     SaucerSheet,       // 480 x 240, four frames over their masks
     LargeSaucerSheet,  // 1920 x 960, the same four times finer, over masks of coverage
-    Preview,           // 200 x 150
 };
 
 // Decodes a picture when the window that shows it loads; nothing is read from outside the

@@ -2,26 +2,18 @@
 
 #include <QString>
 
+#include "qt/qt_text.h"
+
 namespace mirenza {
 
 namespace {
 
-QString familyName(JapaneseFace face) {
-    switch (face) {
-        case JapaneseFace::ProportionalMincho:
-            return QStringLiteral("ＭＳ Ｐ明朝");
-        case JapaneseFace::ProportionalGothic:
-            return QStringLiteral("ＭＳ Ｐゴシック");
-    }
-    return {};
-}
-
 // fontconfig knows neither name, and without the substitution both fall back to a Latin sans.
 void substituteIpaFonts() {
     static const bool installed = [] {
-        QFont::insertSubstitution(familyName(JapaneseFace::ProportionalMincho),
+        QFont::insertSubstitution(toQString(faceName(DialogFace::ProportionalMincho)),
                                   QStringLiteral("IPAPMincho"));
-        QFont::insertSubstitution(familyName(JapaneseFace::ProportionalGothic),
+        QFont::insertSubstitution(toQString(faceName(DialogFace::ProportionalGothic)),
                                   QStringLiteral("IPAPGothic"));
         return true;
     }();
@@ -30,12 +22,12 @@ void substituteIpaFonts() {
 
 }  // namespace
 
-QFont japaneseFont(JapaneseFace face, qreal pointSize, QFont::Weight weight) {
+QFont japaneseFont(const DialogFont& font) {
     substituteIpaFonts();
-    QFont font(familyName(face));
-    font.setPointSizeF(pointSize);
-    font.setWeight(weight);
-    return font;
+    QFont made(toQString(faceName(font.face)));
+    made.setPointSizeF(font.points);
+    made.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    return made;
 }
 
 }  // namespace mirenza

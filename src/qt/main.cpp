@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/run_time_error.h"
+#include "platform/ui_language.h"
 #include "qt/mirenza_application.h"
 #include "qt/qt_mode_entries.h"
 #include "qt/qt_runtime.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     modes.closeAll();
     runtime.restoreCursor();
     if (const std::optional<std::string> error = application.takeError()) {
-        reportRunTimeError(*error);
+        reportRunTimeError(*error, uiLanguageFor(programLanguage(runtime)));
         return 1;
     }
     if (terminated) {

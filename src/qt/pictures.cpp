@@ -15,8 +15,6 @@ const char* resourcePath(Picture picture) {
             return ":/pictures/saucer-sheet.png";
         case Picture::LargeSaucerSheet:
             return ":/pictures/saucer-sheet-large.png";
-        case Picture::Preview:
-            return ":/pictures/preview.png";
     }
     return "";
 }

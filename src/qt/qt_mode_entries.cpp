@@ -68,7 +68,7 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
-    settingsDialog_ = std::make_unique<SettingsDialog>();
+    settingsDialog_ = std::make_unique<SettingsDialog>(settings.language);
     settingsDialog_->load(settings.appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.

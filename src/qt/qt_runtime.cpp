@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "qt/qt_text.h"
 #include "qt/screen_metrics.h"
 
 namespace mirenza {
@@ -66,13 +67,13 @@ void QtRuntime::processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-void reportRunTimeError(std::string_view message) {
+void reportRunTimeError(std::string_view message, UiLanguage language) {
     const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
         QGuiApplication::primaryScreen() != nullptr &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {
         QMessageBox::critical(nullptr, QStringLiteral("Mirenza"),
-                              QStringLiteral("実行時エラー: ") + text);
+                              toQString(runTimeErrorMessage(language, message)));
         return;
     }
     std::fprintf(stderr, "mirenza: run-time error: %s\n", text.toLocal8Bit().constData());

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime_services.h"
+#include "platform/ui_language.h"
 
 namespace mirenza {
 
@@ -44,6 +45,6 @@ private:
 };
 
 // Shows a run-time error in a message box, or on stderr when there is no display to show it on.
-void reportRunTimeError(std::string_view message);
+void reportRunTimeError(std::string_view message, UiLanguage language);
 
 }  // namespace mirenza

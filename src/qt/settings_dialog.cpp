@@ -1,5 +1,6 @@
 #include "qt/settings_dialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -7,129 +8,165 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <map>
+#include <utility>
 
-#include "platform/checked_math.h"
 #include "platform/rect.h"
 #include "qt/japanese_fonts.h"
 #include "qt/program_icon.h"
 #include "qt/qt_text.h"
 #include "qt/screen_metrics.h"
 #include "qt/surface_image.h"
+#include "settings/settings_dialog_layout.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 
 namespace mirenza {
 
 namespace {
 
-// The dialog's layout is in twips, whatever the resolution.
-constexpr Rect kClientArea = {0, 0, 3390, 2250};
-
-int pixelsFromTwips(float twips, float twipsPerPixel) {
-    return roundToLong(checkedDivide(twips, twipsPerPixel));
+QRect toQRect(const Rect& place) {
+    return {place.left, place.top, place.width, place.height};
 }
 
-// Labels keep their text at the top left, drawn over the dialog's picture unless they fill
-// their own background.
-QLabel* addLabel(QWidget* dialog, const char* name, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, dialog);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+const char* objectNameOf(DialogControl control) {
+    switch (control) {
+        case DialogControl::OkButton:
+            return "okButton";
+        case DialogControl::CancelButton:
+            return "cancelButton";
+        case DialogControl::RateSlider:
+            return "rateSlider";
+        case DialogControl::RateCaption:
+            return "rateCaption";
+        case DialogControl::LowMark:
+            return "lowMark";
+        case DialogControl::HighMark:
+            return "highMark";
+        case DialogControl::RateText:
+            return "rateText";
+        case DialogControl::CreditLabel:
+            return "creditLabel";
+    }
+    return "";
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
+void setColours(QWidget* widget, const ControlLayout& layout) {
     QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
+    if (layout.colour == TextColour::Red) {
+        colours.setColor(QPalette::WindowText, Qt::red);
+    } else if (layout.colour == TextColour::Yellow) {
+        colours.setColor(QPalette::WindowText, Qt::yellow);
+    }
+    if (layout.fill == Fill::ButtonText) {
+        colours.setColor(QPalette::Window, colours.color(QPalette::ButtonText));
+    }
     widget->setPalette(colours);
+    // A label fills its own background, or the dialog's picture shows through it.
+    widget->setAutoFillBackground(layout.fill == Fill::Window || layout.fill == Fill::ButtonText);
+}
+
+QScrollBar* makeSlider(QWidget* dialog, std::int16_t value) {
+    auto* slider = new QScrollBar(Qt::Horizontal, dialog);
+    slider->setRange(SettingsDialogLogic::kSliderMinimum, SettingsDialogLogic::kSliderMaximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setValue(value);
+    // While the thumb is dragged the value stays; it changes once the thumb is let go.
+    slider->setTracking(false);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
 }
 
 // Neither is a default button: Enter presses no button of the dialog.
-QPushButton* addButton(QWidget* dialog, const char* name, const QString& text) {
+QPushButton* makeButton(QWidget* dialog, const QString& text) {
     auto* button = new QPushButton(text, dialog);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(japaneseFont(JapaneseFace::ProportionalGothic, 9));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
+// Where the face at hand sets the caption wider than the room before the slider, its letters
+// come closer. Returns the caption's place.
+Rect fitRateCaption(QLabel* caption, const Rect& place, const Rect& slider) {
+    const QFont font = caption->font();
+    const auto spaceBy = [&](int spacing) {
+        QFont spaced = font;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        caption->setFont(spaced);
+    };
+    spaceBy(captionLetterSpacing(
+        [&](int spacing) {
+            spaceBy(spacing);
+            return caption->sizeHint().width();
+        },
+        slider.left - place.left));
+    return captionPlace(place, slider, caption->sizeHint().height());
+}
+
+// Labels keep their text at the top left.
+QLabel* makeLabel(QWidget* dialog, const QString& text) {
+    auto* label = new QLabel(text, dialog);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 }  // namespace
 
-SettingsDialog::SettingsDialog()
+SettingsDialog::SettingsDialog(std::string language)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      preview_(loadPicture(Picture::Preview)),
-      previewImage_(imageOf(preview_)),
-      logic_(*this) {
+      language_(std::move(language)),
+      logic_(*this, uiLanguageFor(language_)) {
     setWindowTitle(toQString(kSettingsCaption));
     setWindowIcon(programIcon());
 
-    // IPAPMincho sets the caption wider than the face the layout was made for; a pixel less
-    // between the letters keeps its end clear of the slider.
-    QFont captionFont = japaneseFont(JapaneseFace::ProportionalMincho, 9.75, QFont::Bold);
-    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    auto* rateCaption = addLabel(this, "rateCaption", QStringLiteral("Pomuru出現率"), captionFont);
-    setTextColour(rateCaption, Qt::red);
-
-    rateSlider_ = new QScrollBar(Qt::Horizontal, this);
-    rateSlider_->setObjectName(QStringLiteral("rateSlider"));
-    rateSlider_->setRange(SettingsDialogLogic::kSliderMinimum, SettingsDialogLogic::kSliderMaximum);
-    rateSlider_->setSingleStep(1);
-    rateSlider_->setPageStep(10);
-    rateSlider_->setValue(logic_.sliderValue());
-    // While the thumb is dragged the value stays; it changes once the thumb is let go.
-    rateSlider_->setTracking(false);
-    rateSlider_->setFocusPolicy(Qt::StrongFocus);
-
-    const QFont markFont = japaneseFont(JapaneseFace::ProportionalGothic, 9, QFont::Bold);
-    auto* lowMark = addLabel(this, "lowMark", QStringLiteral("低"), markFont);
-    setTextColour(lowMark, Qt::red);
-    auto* highMark = addLabel(this, "highMark", QStringLiteral("高"), markFont);
-    setTextColour(highMark, Qt::red);
-
-    rateText_ =
-        addLabel(this, "rateText", QString(), japaneseFont(JapaneseFace::ProportionalGothic, 9.75));
-    rateText_->setAutoFillBackground(true);
-    rateText_->hide();
-
-    auto* okButton = addButton(this, "okButton", QStringLiteral("OK"));
-    auto* cancelButton = addButton(this, "cancelButton", QStringLiteral("ｷｬﾝｾﾙ"));
-
-    auto* creditLabel = addLabel(this, "creditLabel", QStringLiteral("Mirenza 星表: d3-celestial"),
-                                 japaneseFont(JapaneseFace::ProportionalGothic, 9));
-    QPalette creditColours = creditLabel->palette();
-    creditColours.setColor(QPalette::Window, creditColours.color(QPalette::ButtonText));
-    creditColours.setColor(QPalette::WindowText, Qt::yellow);
-    creditLabel->setPalette(creditColours);
-    creditLabel->setAutoFillBackground(true);
-
     const ScreenMetrics metrics = metricsOf(*screen());
-    const float twipsPerPixelX = metrics.twipsPerPixelX;
-    const float twipsPerPixelY = metrics.twipsPerPixelY;
-    setFixedSize(pixelsFromTwips(kClientArea.width, twipsPerPixelX),
-                 pixelsFromTwips(kClientArea.height, twipsPerPixelY));
-    const struct {
-        QWidget* control;
-        Rect place;
-    } kPlaces[] = {
-        {rateCaption, {360, 240, 1065, 195}},   {rateSlider_, {1560, 240, 1575, 180}},
-        {lowMark, {1680, 480, 210, 180}},       {highMark, {2880, 480, 210, 180}},
-        {rateText_, {1200, 480, 210, 195}},     {okButton, {2400, 1200, 735, 225}},
-        {cancelButton, {2400, 1560, 735, 225}}, {creditLabel, {960, 1920, 2295, 255}},
-    };
-    for (const auto& [control, place] : kPlaces) {
-        control->setGeometry(pixelsFromTwips(place.left, twipsPerPixelX),
-                             pixelsFromTwips(place.top, twipsPerPixelY),
-                             pixelsFromTwips(place.width, twipsPerPixelX),
-                             pixelsFromTwips(place.height, twipsPerPixelY));
-        // A label grows to what its text needs in the fonts at hand, so that none is cut off.
-        if (qobject_cast<QLabel*>(control) != nullptr) {
-            control->resize(control->size().expandedTo(control->sizeHint()));
+    setFixedSize(toQRect(pixelsOf(kSettingsDialogClientTwips, metrics)).size());
+    const auto& layout = settingsDialogLayout(uiLanguageFor(language_));
+    const Rect sliderPlace = pixelsOf(layoutOf(layout, DialogControl::RateSlider).twips, metrics);
+    std::map<DialogControl, QWidget*> made;
+    for (const ControlLayout& control : layout) {
+        const QString text = toQString(control.text);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Slider:
+                widget = rateSlider_ = makeSlider(this, logic_.sliderValue());
+                break;
+            case ControlKind::Button:
+                widget = makeButton(this, text);
+                break;
+            case ControlKind::Label:
+                widget = makeLabel(this, text);
+                break;
+        }
+        widget->setObjectName(QLatin1String(objectNameOf(control.control)));
+        widget->setFont(japaneseFont(control.font));
+        setColours(widget, control);
+        widget->setVisible(control.visible);
+        Rect place = pixelsOf(control.twips, metrics);
+        if (control.control == DialogControl::RateCaption) {
+            place = fitRateCaption(static_cast<QLabel*>(widget), place, sliderPlace);
+        } else if (control.kind == ControlKind::Label) {
+            const QSize needed = widget->sizeHint();
+            place = grownToFit(place, needed.width(), needed.height());
+        }
+        widget->setGeometry(toQRect(place));
+        made[control.control] = widget;
+    }
+    rateText_ = static_cast<QLabel*>(made.at(DialogControl::RateText));
+
+    auto* okButton = static_cast<QPushButton*>(made.at(DialogControl::OkButton));
+    auto* cancelButton = static_cast<QPushButton*>(made.at(DialogControl::CancelButton));
+    QWidget* previous = nullptr;
+    for (const ControlLayout& control : layout) {
+        if (control.kind != ControlKind::Label) {
+            if (previous != nullptr) {
+                setTabOrder(previous, made.at(control.control));
+            }
+            previous = made.at(control.control);
         }
     }
-
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, rateSlider_);
     okButton->setFocus();
 
     connect(rateSlider_, &QScrollBar::valueChanged, this,
@@ -144,12 +181,18 @@ void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& settingsFil
     logic_.load(appearRate, settingsFile, screen);
 }
 
+// The sky at the dialog's size in device pixels, drawn for whatever scale the screen has.
 void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (background_.width() != pixels.width() || background_.height() != pixels.height()) {
+        background_ = drawDialogBackground(builtInCatalogue(), text_, language_, pixels.width(),
+                                           pixels.height());
+        backgroundImage_ = imageOf(background_);
+    }
+    backgroundImage_.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    // Unscaled: one picture pixel to one pixel of the screen, whatever the resolution.
-    previewImage_.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawImage(0, 0, previewImage_);
+    painter.drawImage(0, 0, backgroundImage_);
 }
 
 float SettingsDialog::twipsPerWindowPixelX() const {

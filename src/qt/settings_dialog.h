@@ -7,6 +7,8 @@
 
 #include "platform/runtime_services.h"
 #include "platform/surface.h"
+#include "platform/ui_language.h"
+#include "qt/qt_text_renderer.h"
 #include "settings/settings_dialog_logic.h"
 
 class QLabel;
@@ -22,8 +24,9 @@ class SettingsDialog : public QDialog, private SettingsDialogView {
     Q_OBJECT
 
 public:
-    // The dialog as stored: the controls at their places, the slider at its minimum.
-    SettingsDialog();
+    // The dialog as stored, its texts and the sky's names in the language: the controls at their
+    // places, the slider at its minimum.
+    explicit SettingsDialog(std::string language);
 
     // The load step: centres the dialog on the screen and sets the slider to the rate read at
     // start-up. OK stores into the target's file.
@@ -46,8 +49,10 @@ private:
     float twipsPerWindowPixelX() const;
     float twipsPerWindowPixelY() const;
 
-    Surface preview_;
-    QImage previewImage_;  // over preview_'s pixels
+    std::string language_;
+    QtTextRenderer text_;
+    Surface background_{0, 0};
+    QImage backgroundImage_;  // over background_'s pixels
     ScreenMetrics screen_;
     SettingsDialogLogic logic_;
     QScrollBar* rateSlider_;

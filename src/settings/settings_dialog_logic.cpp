@@ -16,13 +16,18 @@ float centredEdge(float screenTwips, float windowTwips) {
     return static_cast<float>(checkedDivide(screenTwips, 2.0) - checkedDivide(windowTwips, 2.0));
 }
 
-std::string saveFailureMessage(const std::string& settingsFile, const std::string& reason) {
-    return "設定を保存できませんでした。\nファイル：" + settingsFile + "\n理由：" + reason;
+std::string saveFailureMessage(UiLanguage language, const std::string& settingsFile,
+                               const std::string& reason) {
+    if (language == UiLanguage::Japanese) {
+        return "設定を保存できませんでした。\nファイル：" + settingsFile + "\n理由：" + reason;
+    }
+    return "The settings could not be saved.\nFile: " + settingsFile + "\nReason: " + reason;
 }
 
 }  // namespace
 
-SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view) : view_(view) {}
+SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view, UiLanguage language)
+    : view_(view), language_(language) {}
 
 void SettingsDialogLogic::load(std::int32_t appearRate, SaveTarget settingsFile,
                                const ScreenInfo& screen) {
@@ -48,7 +53,7 @@ void SettingsDialogLogic::moveSlider(std::int32_t value) {
 void SettingsDialogLogic::ok() {
     const ProfileWriteResult written = saveAppearRate(rateText_, settingsFile_);
     if (!written.ok) {
-        view_.reportSaveFailure(saveFailureMessage(settingsFile_.path, written.reason));
+        view_.reportSaveFailure(saveFailureMessage(language_, settingsFile_.path, written.reason));
         return;
     }
     view_.closeDialog();

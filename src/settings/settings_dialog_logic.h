@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/runtime_services.h"
+#include "platform/ui_language.h"
 #include "settings/settings_caption.h"
 #include "settings/settings_location.h"
 
@@ -34,7 +35,8 @@ public:
     static constexpr std::int16_t kSliderMinimum = 1;
     static constexpr std::int16_t kSliderMaximum = 100;
 
-    explicit SettingsDialogLogic(SettingsDialogView& view);
+    // Reports in the language's words.
+    SettingsDialogLogic(SettingsDialogView& view, UiLanguage language);
 
     // The load step: centres the dialog on the screen, then sets the rate text and the slider from
     // the rate read at start-up. OK will store into the target's file.
@@ -57,6 +59,7 @@ private:
     void setRateText(std::string text);
 
     SettingsDialogView& view_;
+    UiLanguage language_;
     SaveTarget settingsFile_{""};
     std::int16_t sliderValue_ = kSliderMinimum;  // as the dialog is stored, before it loads
     std::string rateText_;

@@ -16,4 +16,10 @@ namespace mirenza {
 Surface drawPreviewPicture(const SkyCatalogue& catalogue, const TextRenderer& text,
                            const std::string& language, std::int32_t width, std::int32_t height);
 
+// The settings dialog's background: the same sky at the scale that fits the height, running on
+// to the right as far as the width asks, so that a picture of any proportions is covered
+// without being distorted. Its left 4:3 part is the preview picture at that height.
+Surface drawDialogBackground(const SkyCatalogue& catalogue, const TextRenderer& text,
+                             const std::string& language, std::int32_t width, std::int32_t height);
+
 }  // namespace mirenza

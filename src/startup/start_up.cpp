@@ -9,6 +9,12 @@
 
 namespace mirenza {
 
+std::string programLanguage(const ProgramInfo& program) {
+    const SettingsLocation settings =
+        settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
+    return chooseLanguage(readLanguageSetting(settings.readPath), userLanguage(program));
+}
+
 void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,
              ModeEntries& modes) {
     const std::string commandLine = program.commandLineText();
@@ -35,9 +41,7 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
 
     const SettingsLocation settings =
         settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
-    const RunSettings run{
-        readAppearRate(settings.readPath),
-        chooseLanguage(readLanguageSetting(settings.readPath), userLanguage(program))};
+    const RunSettings run{readAppearRate(settings.readPath), programLanguage(program)};
 
     switch (mode) {
         case Mode::Preview:

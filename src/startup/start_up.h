@@ -30,6 +30,9 @@ public:
     virtual void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) = 0;
 };
 
+// The language the program speaks: the one the settings file names, or else the system's.
+std::string programLanguage(const ProgramInfo& program);
+
 // Refuses to run beside a running instance, reads the settings, works out the language, reads the
 // mode and the window handle from the command line and hands over to one mode.
 void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/run_time_error.h"
+#include "platform/ui_language.h"
 #include "startup/start_up.h"
 #include "win32/win32_mode_entries.h"
 #include "win32/win32_runtime.h"
@@ -59,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         // A quit message still waiting would close the message box at once.
         MSG quit;
         ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        reportRunTimeError(*error);
+        reportRunTimeError(*error, uiLanguageFor(programLanguage(runtime)));
         return 1;
     }
     return status;

@@ -24,8 +24,6 @@ PictureResource resourceOf(Picture picture) {
             return {MIRENZA_SAUCER_SHEET, "saucer-sheet.png"};
         case Picture::LargeSaucerSheet:
             return {MIRENZA_LARGE_SAUCER_SHEET, "saucer-sheet-large.png"};
-        case Picture::Preview:
-            return {MIRENZA_PREVIEW, "preview.png"};
     }
     throw RunTimeError("unknown picture");
 }

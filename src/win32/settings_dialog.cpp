@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pictures.h"
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 #include "win32/guarded.h"
 #include "win32/paint_surface.h"
 #include "win32/resource_ids.h"
@@ -90,12 +91,12 @@ std::optional<std::int32_t> sliderTarget(int request, std::int32_t value,
     }
 }
 
-SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate,
+SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::string language, std::int32_t appearRate,
                                const SaveTarget& settingsFile, HWND owner)
     : runtime_(runtime),
       screen_(runtime.screenMetrics()),
-      preview_(loadPicture(Picture::Preview)),
-      logic_(*this) {
+      language_(std::move(language)),
+      logic_(*this, uiLanguageFor(language_)) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&classes);
     const std::vector<WORD> dialogTemplate = emptyDialogTemplate(toWide(kSettingsCaption));
@@ -106,8 +107,11 @@ SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate,
             owner, dialogProcedure, reinterpret_cast<LPARAM>(this)) == nullptr) {
         throw RunTimeError("the settings dialog cannot be made");
     }
-    controls_ = std::make_unique<SettingsDialogControls>(window_, screen_);
-    setClientSize(window_, settingsDialogClientSize(screen_));
+    controls_ =
+        std::make_unique<SettingsDialogControls>(window_, screen_, uiLanguageFor(language_));
+    const SIZE client = settingsDialogClientSize(screen_);
+    setClientSize(window_, client);
+    background_ = drawDialogBackground(builtInCatalogue(), text_, language_, client.cx, client.cy);
     setIcon(window_, ICON_BIG, SM_CXICON, SM_CYICON);
     setIcon(window_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
     logic_.load(appearRate, settingsFile, runtime_);
@@ -189,11 +193,11 @@ void SettingsDialog::command(int controlId) {
     }
 }
 
-// The picture unscaled from the top-left corner; the black background shows to its right.
+// The sky drawn at the client area's size, whatever the resolution.
 void SettingsDialog::paint() {
     PAINTSTRUCT painting{};
     const HDC dc = ::BeginPaint(window_, &painting);
-    paintSurface(dc, preview_);
+    paintSurface(dc, background_);
     ::EndPaint(window_, &painting);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_location.h"
+#include "win32/gdi_text_renderer.h"
 
 namespace mirenza {
 
@@ -23,9 +24,10 @@ class Win32Runtime;
 // and shows what the logic decides. The process ends when the dialog closes.
 class SettingsDialog : private SettingsDialogView {
 public:
-    // Made hidden, centred on the screen, the slider at the rate read at start-up.
-    SettingsDialog(Win32Runtime& runtime, std::int32_t appearRate, const SaveTarget& settingsFile,
-                   HWND owner);
+    // Made hidden, its texts and the sky's names in the language, centred on the screen, the
+    // slider at the rate read at start-up.
+    SettingsDialog(Win32Runtime& runtime, std::string language, std::int32_t appearRate,
+                   const SaveTarget& settingsFile, HWND owner);
     ~SettingsDialog() override;
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
@@ -54,7 +56,9 @@ private:
 
     Win32Runtime& runtime_;
     ScreenMetrics screen_;
-    Surface preview_;
+    std::string language_;
+    GdiTextRenderer text_;
+    Surface background_{0, 0};
     SettingsDialogLogic logic_;
     HWND window_ = nullptr;
     std::unique_ptr<SettingsDialogControls> controls_;

@@ -2,14 +2,20 @@
 
 #include <windows.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/runtime_services.h"
+#include "platform/ui_language.h"
+#include "settings/settings_dialog_layout.h"
 #include "win32/gdi_object.h"
 
 namespace mirenza {
 
-// The child windows of the settings dialog, made at their places for the screen's resolution and
-// set in their fonts; the fonts live as long as this object. Tab order is the order in which
-// they are made: okButton, cancelButton, rateSlider.
+// The child windows of the settings dialog, made from its layout at their places for the
+// screen's resolution and set in their fonts; the fonts live as long as this object. Tab order
+// is the layout's order.
 class SettingsDialogControls {
 public:
     // Escape and the close box arrive as IDCANCEL; the OK button's own number keeps Enter on the
@@ -18,11 +24,11 @@ public:
     static constexpr int kCancelButtonId = IDCANCEL;
     static constexpr int kRateSliderId = 102;
 
-    SettingsDialogControls(HWND dialog, const ScreenMetrics& screen);
+    SettingsDialogControls(HWND dialog, const ScreenMetrics& screen, UiLanguage language);
 
-    HWND rateSlider() const { return rateSlider_; }
-    HWND rateText() const { return rateText_; }
-    HWND okButton() const { return okButton_; }
+    HWND rateSlider() const { return windowOf(DialogControl::RateSlider); }
+    HWND rateText() const { return windowOf(DialogControl::RateText); }
+    HWND okButton() const { return windowOf(DialogControl::OkButton); }
 
     // The colours of a label (WM_CTLCOLORSTATIC): the brush that fills its background.
     HBRUSH colourLabel(HWND label, HDC dc) const;
@@ -32,24 +38,22 @@ public:
     void drawRateCaption(const DRAWITEMSTRUCT& item) const;
 
 private:
-    GdiObject<HFONT> captionFont_;
-    GdiObject<HFONT> markFont_;
-    GdiObject<HFONT> rateTextFont_;
-    GdiObject<HFONT> textFont_;
-    HWND okButton_;
-    HWND cancelButton_;
-    HWND rateSlider_;
-    HWND rateCaption_;
-    HWND lowMark_;
-    HWND highMark_;
-    HWND rateText_;
-    HWND creditLabel_;
+    struct Made {
+        const ControlLayout* layout;
+        HWND window;
+    };
+
+    HFONT fontFor(const DialogFont& font, const ScreenMetrics& screen);
+    HWND windowOf(DialogControl control) const;
+    const ControlLayout* layoutOfWindow(HWND window) const;
+
+    std::vector<std::pair<DialogFont, GdiObject<HFONT>>> fonts_;
+    std::vector<Made> controls_;
+    std::wstring rateCaption_;
+    int captionSpacing_ = 0;
 };
 
 // The dialog's client area at the screen's resolution, in device pixels.
 SIZE settingsDialogClientSize(const ScreenMetrics& screen);
-
-// Twips to device pixels, rounded half to even.
-int pixelsFromTwips(float twips, float twipsPerPixel);
 
 }  // namespace mirenza

@@ -34,8 +34,8 @@ void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optiona
 void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     // "/c:HWND": the settings of Windows' control panel own the dialog.
     const std::optional<HWND> owner = windowOfHandle(hostWindowHandle(runtime_.commandLineText()));
-    settingsDialog_ = std::make_unique<SettingsDialog>(runtime_, settings.appearRate, settingsFile,
-                                                       owner.value_or(nullptr));
+    settingsDialog_ = std::make_unique<SettingsDialog>(
+        runtime_, settings.language, settings.appearRate, settingsFile, owner.value_or(nullptr));
     settingsDialog_->show();
 }
 

@@ -152,8 +152,8 @@ bool Win32Runtime::claimInstance() {
     return true;
 }
 
-void reportRunTimeError(std::string_view message) {
-    const std::wstring text = L"実行時エラー: " + toWide(message);
+void reportRunTimeError(std::string_view message, UiLanguage language) {
+    const std::wstring text = toWide(runTimeErrorMessage(language, message));
     ::MessageBoxW(nullptr, text.c_str(), L"Mirenza", MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 

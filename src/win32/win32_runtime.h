@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime_services.h"
+#include "platform/ui_language.h"
 
 namespace mirenza {
 
@@ -63,6 +64,6 @@ std::wstring_view argumentsOf(std::wstring_view commandLine);
 ScreenMetrics metricsOf(int widthPixels, int heightPixels, unsigned dpiX, unsigned dpiY);
 
 // Shows a run-time error in a message box.
-void reportRunTimeError(std::string_view message);
+void reportRunTimeError(std::string_view message, UiLanguage language);
 
 }  // namespace mirenza

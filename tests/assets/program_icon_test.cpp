@@ -259,7 +259,7 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     NoProcess process;
     const ProgramSky sky("ja");
     SaverWindow display(screen, cursor, process, sky.source(), 0);
-    SettingsDialog settings;
+    SettingsDialog settings("ja");
     // A window without an icon of its own would show the application's: there is none, so the
     // icons below are the windows' own.
     ASSERT_TRUE(QGuiApplication::windowIcon().isNull());

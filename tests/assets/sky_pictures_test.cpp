@@ -61,7 +61,6 @@ TEST(SkyPictures, HaveTheirSizes) {
     } cases[] = {
         {Picture::SaucerSheet, 480, 240},
         {Picture::LargeSaucerSheet, 1920, 960},
-        {Picture::Preview, 200, 150},
     };
     for (const auto& c : cases) {
         const Surface picture = loadPicture(c.picture);
@@ -210,7 +209,10 @@ TEST(SkyPictures, DrawLinesAndNamesAcrossTheJoinOnBothSides) {
 TEST(PreviewPicture, IsTheRegionAroundOrionReducedByArea) {
     // Each preview pixel covers 2.5 x 2.5 sky pixels: split every sky pixel into 2 x 2 halves
     // and average 5 x 5 of them.
-    const Surface preview = loadPicture(Picture::Preview);
+    // The committed picture stands for the region the settings dialog and the preview draw.
+    const Surface preview = fixtures::assetPicture("preview.png");
+    ASSERT_EQ(preview.width(), 200);
+    ASSERT_EQ(preview.height(), 150);
     const Surface& sky = constellationSky();
     const QRect region = kPreviewRegion;
     int worst = 0;

@@ -67,24 +67,52 @@ check "the dialog is 226x150 and centred ($geometry)" \
 
 sleep 0.3
 import -window root "$E2E_TMP/screen.png"
-# The preview picture from the top-left corner, unscaled, in a band without controls.
-convert "$E2E_TMP/screen.png" -crop "150x78+$DIALOG_X+$((DIALOG_Y + 48))" +repage \
-    "$E2E_TMP/band.png"
-convert "$PREVIEW" -crop 150x78+0+48 +repage "$E2E_TMP/band-expected.png"
-differing=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/band-expected.png" null: 2>&1)
-check "the dialog shows the preview picture unscaled ($differing pixels differ)" \
-    [ "$differing" = 0 ]
 red=$(count_pixels "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
     'r>0.8 && g<0.3 && b<0.3')
-check "the caption \"Pomuru出現率\" is red ($red red pixels)" [ "$red" -gt 60 ]
+check "the rate's caption is red ($red red pixels)" [ "$red" -gt 60 ]
 lit=$(count_pixels "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
-check "a black strip runs down the right edge ($lit pixels lit)" [ "$lit" -eq 0 ]
+check "the sky runs on to the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
 
 click_dialog $OK_BUTTON
 expect_run_ended "OK"
 check "OK stores the rate 100 beside the program" cmp -s <(settings_file 100) "$INI"
 maps=$(stop_map_watch)
 check "the dialog was shown once ($maps windows mapped)" [ "$maps" -eq 1 ]
+
+# ---- In Japanese, the preview picture from the top-left corner, unscaled, in a band without
+# controls: the sky with its Japanese names. ----------------------------------------------------
+printf '[Velloran Saver]\r\nLanguage=ja\r\n' >"$INI"
+open_dialog
+sleep 0.3
+import -window root "$E2E_TMP/japanese.png"
+convert "$E2E_TMP/japanese.png" -crop "150x78+$DIALOG_X+$((DIALOG_Y + 48))" +repage \
+    "$E2E_TMP/band.png"
+convert "$PREVIEW" -crop 150x78+0+48 +repage "$E2E_TMP/band-expected.png"
+differing=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/band-expected.png" null: 2>&1)
+check "the dialog shows the preview picture unscaled ($differing pixels differ)" \
+    [ "$differing" = 0 ]
+xdotool windowfocus --sync "$DIALOG" key Escape
+expect_run_ended "Escape"
+
+# ---- At 150 % and 200 % the dialog grows, and the sky covers it to its right and bottom edges,
+# where a picture of the 96 DPI size would leave them black. ------------------------------------
+for scale in 1.5 2; do
+    rm -f "$INI"
+    QT_SCALE_FACTOR=$scale open_dialog
+    width=$(awk "BEGIN { print 226 * $scale }")
+    height=$(awk "BEGIN { print 150 * $scale }")
+    eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
+    check "at $scale the dialog is ${width}x$height (${WIDTH}x$HEIGHT)" \
+        [ "${WIDTH}x$HEIGHT" = "${width}x$height" ]
+    sleep 0.3
+    import -window root "$E2E_TMP/scaled.png"
+    lit=$(count_pixels "$E2E_TMP/scaled.png" "8x$height+$((X + width - 8))+$Y" 'r+g+b>0')
+    check "at $scale the sky reaches the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
+    lit=$(count_pixels "$E2E_TMP/scaled.png" "$((width / 4))x6+$X+$((Y + height - 6))" 'r+g+b>0')
+    check "at $scale the sky reaches the bottom edge ($lit pixels lit)" [ "$lit" -gt 0 ]
+    xdotool windowfocus --sync "$DIALOG" key Escape
+    expect_run_ended "Escape at $scale"
+done
 
 # ---- A hand-written file: one click in the trough moves 25 to 35; OK keeps the rest. --------
 hand_written 25 >"$INI"

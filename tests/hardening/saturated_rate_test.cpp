@@ -72,7 +72,7 @@ TEST_P(SaturatedRateTest, TurnsTheSaucerOffAndOpensTheSliderAtItsNearerEnd) {
     }
 
     QuietDialogView view;
-    SettingsDialogLogic dialog(view);
+    SettingsDialogLogic dialog(view, UiLanguage::Japanese);
     const HeadlessRuntime screen(1024, 768);
     dialog.load(rate, settingsFile_, screen);
     EXPECT_EQ(dialog.sliderValue(), c.sliderEnd);

@@ -69,7 +69,7 @@ TEST(QtRuntime, EndingBeforeTheEventLoopIsRemembered) {
 // Without a screen to show a message box on, the report goes to stderr as one line.
 TEST(RunTimeErrorReport, GoesToStderrWithoutAScreen) {
     testing::internal::CaptureStderr();
-    reportRunTimeError("オーバーフローしました (overflow)");
+    reportRunTimeError("オーバーフローしました (overflow)", UiLanguage::Japanese);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "mirenza: run-time error: オーバーフローしました (overflow)\n");
 }

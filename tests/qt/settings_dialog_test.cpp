@@ -5,6 +5,8 @@
 #include <QtWidgets/qtestsupport_widgets.h>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,10 +23,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/pictures.h"
 #include "platform/profile_file.h"
+#include "qt/qt_text_renderer.h"
 #include "settings/settings_file.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/preview_picture.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -90,10 +95,10 @@ protected:
     }
 
     // Reads the rate as start-up does, loads the dialog with it and shows it.
-    void open() {
+    void open(const std::string& language = "ja") {
         const std::int32_t rate = getPrivateProfileInt(kSettingsSection, kAppearRateKey,
                                                        kDefaultAppearRate, settingsFile_);
-        dialog_ = std::make_unique<SettingsDialog>();
+        dialog_ = std::make_unique<SettingsDialog>(language);
         dialog_->load(rate, settingsFile_, screen_);
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -188,8 +193,38 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     }
 }
 
+// Every other language gets the English texts, each whole within its place: no label runs into
+// the slider, another label or the dialog's edge, and no button's text outgrows the button.
+TEST_F(SettingsDialogTest, EnglishTextsFitTheirPlaces) {
+    open("de");
+    EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Cancel"));
+    const QRect sliderPlace = slider()->geometry();
+    std::vector<const QLabel*> shown;
+    for (const char* name : {"rateCaption", "lowMark", "highMark", "creditLabel"}) {
+        const QLabel* label = control<QLabel>(name);
+        ASSERT_FALSE(label->text().isEmpty()) << name;
+        const QRect place = label->geometry();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), place.width()) << name;
+        EXPECT_LE(metrics.height(), place.height()) << name;
+        EXPECT_FALSE(place.intersects(sliderPlace)) << name;
+        EXPECT_TRUE(dialog_->rect().contains(place)) << name;
+        for (const QLabel* other : shown) {
+            EXPECT_FALSE(place.intersects(other->geometry())) << name;
+        }
+        shown.push_back(label);
+    }
+    for (const QPushButton* button : {okButton(), cancelButton()}) {
+        const QFontMetrics metrics(button->font());
+        EXPECT_LT(metrics.horizontalAdvance(button->text()), button->width() - 4)
+            << button->text().toStdString();
+        EXPECT_LE(metrics.height(), button->height()) << button->text().toStdString();
+    }
+}
+
 TEST_F(SettingsDialogTest, SliderRunsFromOneToAHundredInStepsOfOneAndTen) {
-    SettingsDialog stored;
+    SettingsDialog stored("ja");
     const auto* bar = stored.findChild<QScrollBar*>(QStringLiteral("rateSlider"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->orientation(), Qt::Horizontal);
@@ -225,30 +260,36 @@ TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     }
 }
 
-// What the dialog shows: the preview picture unscaled from the top-left corner, the red
-// caption, the yellow credit line on the button-text colour, and the black strip at the right.
-TEST_F(SettingsDialogTest, ShowsThePictureTheRedCaptionAndTheBlackStrip) {
+// What the dialog shows: the sky to its right edge, at 96 DPI the preview picture with the sky
+// running on beside it; the red caption, the yellow credit line on the button-text colour.
+TEST_F(SettingsDialogTest, ShowsTheSkyToItsEdgesTheRedCaptionAndTheCreditLine) {
     open();
     const QImage shown = dialog_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(226, 150));
     const auto colourAt = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFFu; };
 
-    const Surface preview = loadPicture(Picture::Preview);
-    int differing = 0;
+    const QImage preview = QImage(QStringLiteral(MIRENZA_ASSETS_DIR "/preview.png"))
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(preview.size(), QSize(200, 150));
+    const QtTextRenderer text;
+    const Surface sky = drawDialogBackground(builtInCatalogue(), text, "ja", 226, 150);
+    int notPreview = 0;
     for (int y = 48; y < 126; ++y) {  // a band without controls
         for (int x = 0; x < 150; ++x) {
-            differing += colourAt(x, y) != preview.pixel(x, y) ? 1 : 0;
+            notPreview += colourAt(x, y) != (preview.pixel(x, y) & 0xFFFFFFu) ? 1 : 0;
         }
     }
-    EXPECT_EQ(differing, 0);
-
-    int notBlack = 0;
+    EXPECT_EQ(notPreview, 0);
+    int notSky = 0;
+    int lit = 0;
     for (int y = 0; y < 150; ++y) {
-        for (int x = 218; x < 226; ++x) {
-            notBlack += colourAt(x, y) != 0 ? 1 : 0;
+        for (int x = 218; x < 226; ++x) {  // the right edge, where no control reaches
+            notSky += colourAt(x, y) != sky.pixel(x, y) ? 1 : 0;
+            lit += colourAt(x, y) != 0 ? 1 : 0;
         }
     }
-    EXPECT_EQ(notBlack, 0);
+    EXPECT_EQ(notSky, 0);
+    EXPECT_GT(lit, 0) << "no sky at the right edge";
 
     const auto countIn = [&](const char* name, const std::function<bool(QColor)>& test) {
         const QRect place = control<QWidget>(name)->geometry();

@@ -66,7 +66,7 @@ protected:
 
     RecordingView view_;
     FixedScreen screen_;
-    SettingsDialogLogic logic_{view_};
+    SettingsDialogLogic logic_{view_, UiLanguage::Japanese};
 };
 
 struct CentringCase {
@@ -89,7 +89,7 @@ TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
         view.outerHeight = c.dialogHeight;
         FixedScreen screen;
         screen.metrics = c.screen;
-        SettingsDialogLogic logic(view);
+        SettingsDialogLogic logic(view, UiLanguage::Japanese);
         logic.load(25, settingsFile_, screen);
         ASSERT_GE(view.calls.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + 2), c.placement)
@@ -177,6 +177,20 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
     logic_.ok();
     EXPECT_EQ(view_.calls.back(), "close");
     EXPECT_EQ(storedRate(), 25);
+}
+
+// In every language but Japanese the report is English.
+TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedInEnglishOutsideJapanese) {
+    settingsFile_ = (folder_ / "missing" / "Mirenza.ini").string();
+    const std::string reason =
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_).reason;
+    ASSERT_FALSE(reason.empty());
+    RecordingView view;
+    SettingsDialogLogic logic(view, uiLanguageFor("de"));
+    logic.load(25, settingsFile_, screen_);
+    logic.ok();
+    EXPECT_EQ(view.calls.back(), "failure The settings could not be saved.\nFile: " +
+                                     settingsFile_ + "\nReason: " + reason);
 }
 
 // A per-user settings file's folders are made by the first save.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/area_reduction.h"
+#include "sky/built_in_catalogue.h"
 #include "sky/milky_way.h"
+#include "sky/preview_picture.h"
 #include "sky/sky_painter.h"
 #include "sky/sky_projection.h"
 #include "sky/star_field.h"
@@ -186,6 +188,40 @@ TEST(SkyOverlay, DrawsLinesAndNamesThatCrossTheJoinOnBothSides) {
         EXPECT_GT(changedInColumns(sky, plain, 0, 5), 0);
         EXPECT_GT(changedInColumns(sky, plain, kSkyWidth - 6, kSkyWidth - 1), 0);
         EXPECT_EQ(changedInColumns(sky, plain, 100, kSkyWidth - 100), 0);
+    }
+}
+
+// The settings dialog's background at any size: the preview picture at its height, the sky
+// running on to the right edge, so that a picture wider than 4:3 is neither squeezed nor left
+// uncovered.
+TEST(DialogBackground, IsThePreviewPictureWithTheSkyRunningOnToTheRightEdge) {
+    const fixtures::BoxTextRenderer text;
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+    } kDialogs[] = {{226, 150}, {339, 225}, {452, 300}};  // 96, 144 and 192 DPI
+    for (const auto& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.height);
+        const Surface background =
+            drawDialogBackground(builtInCatalogue(), text, "ja", dialog.width, dialog.height);
+        ASSERT_EQ(background.width(), dialog.width);
+        ASSERT_EQ(background.height(), dialog.height);
+        const std::int32_t previewWidth = dialog.height * 4 / 3;
+        const Surface preview =
+            drawPreviewPicture(builtInCatalogue(), text, "ja", previewWidth, dialog.height);
+        int differing = 0;
+        int litBeside = 0;
+        for (int y = 0; y < dialog.height; ++y) {
+            for (int x = 0; x < dialog.width; ++x) {
+                if (x < previewWidth) {
+                    differing += background.pixel(x, y) != preview.pixel(x, y) ? 1 : 0;
+                } else {
+                    litBeside += background.pixel(x, y) != 0 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(litBeside, 0) << "the sky does not run on beside the preview picture";
     }
 }
 

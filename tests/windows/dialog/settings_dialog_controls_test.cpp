@@ -73,7 +73,7 @@ protected:
 
 TEST_P(ControlsTest, TextsAreSetInTheJapaneseFacesTheyNameAndHaveTheirCharacters) {
     const HostWindow host;
-    const SettingsDialogControls controls(host.window(), screen());
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::Japanese);
     const struct {
         const wchar_t* text;
         const wchar_t* face;
@@ -116,7 +116,7 @@ TEST_P(ControlsTest, TextsAreSetInTheJapaneseFacesTheyNameAndHaveTheirCharacters
 
 TEST_P(ControlsTest, PlacesFollowTheResolution) {
     const HostWindow host;
-    const SettingsDialogControls controls(host.window(), screen());
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::Japanese);
     const SIZE client = settingsDialogClientSize(screen());
     EXPECT_EQ(client.cx, GetParam().client.cx);
     EXPECT_EQ(client.cy, GetParam().client.cy);
@@ -131,6 +131,61 @@ TEST_P(ControlsTest, PlacesFollowTheResolution) {
     EXPECT_EQ(caption.right, slider.left);
 }
 
+std::wstring classOf(HWND window) {
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    return name;
+}
+
+SIZE extentOf(HDC dc, HWND control, const std::wstring& text, int letterSpacing = 0) {
+    const HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::SetTextCharacterExtra(dc, letterSpacing);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SetTextCharacterExtra(dc, 0);
+    ::SelectObject(dc, previous);
+    return extent;
+}
+
+// Every language but Japanese gets English texts: each whole within its control, no label in
+// the slider's way or past the dialog's edge, at every resolution.
+TEST_P(ControlsTest, EnglishTextsFitTheirPlaces) {
+    const HostWindow host;
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::English);
+    const SIZE client = settingsDialogClientSize(screen());
+    const RECT slider = placeOf(controls.rateSlider());
+    const HWND caption = childWithText(host.window(), L"Pomuru visits");
+    const HDC dc = ::GetDC(host.window());
+    int checked = 0;
+    for (HWND child = ::GetWindow(host.window(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = textOf(child);
+        if ((::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0 || text.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(fromWide(text));
+        const RECT place = placeOf(child);
+        // The caption's letters stand as close as its rule puts them for the room it has.
+        const int spacing =
+            child == caption
+                ? captionLetterSpacing([&](int s) { return extentOf(dc, child, text, s).cx; },
+                                       slider.left - place.left)
+                : 0;
+        const SIZE extent = extentOf(dc, child, text, spacing);
+        const bool button = classOf(child) == L"Button";
+        // A button's frame takes a few pixels on each side.
+        EXPECT_LE(extent.cx + (button ? 4 : 0), place.right - place.left);
+        EXPECT_LE(extent.cy, place.bottom - place.top);
+        EXPECT_LE(place.right, client.cx);
+        RECT common{};
+        EXPECT_FALSE(::IntersectRect(&common, &place, &slider));
+        ++checked;
+    }
+    ::ReleaseDC(host.window(), dc);
+    EXPECT_EQ(checked, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dpi, ControlsTest,
     ::testing::Values(
@@ -140,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         // round to the even neighbour (3390 twips are 282.5 pixels).
         Resolution{"Dpi120", 12, 15, 16, {282, 188}, {200, 100, 261, 119}, {130, 20, 261, 35}},
         // 144 DPI: 735 x 225 twips are 73.5 x 22.5 pixels, 9.75 points are 19.5.
-        Resolution{"Dpi144", 10, 18, 20, {339, 225}, {240, 120, 314, 142}, {156, 24, 314, 42}}),
+        Resolution{"Dpi144", 10, 18, 20, {339, 225}, {240, 120, 314, 142}, {156, 24, 314, 42}},
+        // 192 DPI: whole pixels again, twice the layout's own.
+        Resolution{"Dpi192", 7.5, 24, 26, {452, 300}, {320, 160, 418, 190}, {208, 32, 418, 56}}),
     [](const ::testing::TestParamInfo<Resolution>& info) { return info.param.name; });
 
 TEST(SliderTargetTest, ArrowsStepByOneTheTroughByTenAndTheThumbOnlyWhenLetGo) {

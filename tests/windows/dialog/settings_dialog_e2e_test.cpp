@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ protected:
 
     HWND control(const std::wstring& text) const { return controlWithText(controls_, text).window; }
     HWND slider() const { return controlOfClass(controls_, L"ScrollBar").window; }
+    // Found by its number, whatever the language calls it.
+    HWND cancelButton() const { return ::GetDlgItem(dialog_, IDCANCEL); }
     // The hidden rate text, what OK stores.
     std::wstring rateText() const {
         for (const Control& control : controls_) {
@@ -116,17 +119,25 @@ struct ControlPlace {
     bool mayGrow;
 };
 
-TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
+struct LanguageCase {
+    const char* name;
+    const char* language;  // the settings file's Language key
+    std::vector<ControlPlace> places;
+};
+
+std::ostream& operator<<(std::ostream& out, const LanguageCase& languageCase) {
+    return out << languageCase.name;
+}
+
+class ControlPlaceTest : public SettingsDialogTest,
+                         public ::testing::WithParamInterface<LanguageCase> {};
+
+// Japanese speaks the dialog's own texts; every other language English ones, at the same places.
+TEST_P(ControlPlaceTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
+    writeFileBytes(settingsPath_,
+                   std::string("[Velloran Saver]\r\nLanguage=") + GetParam().language + "\r\n");
     open();
-    const ControlPlace kPlaces[] = {
-        {L"Pomuru出現率", {24, 16, 95, 29}, true},
-        {L"低", {112, 32, 126, 44}, true},
-        {L"高", {192, 32, 206, 44}, true},
-        {L"OK", {160, 80, 209, 95}, false},
-        {L"ｷｬﾝｾﾙ", {160, 104, 209, 119}, false},
-        {L"Mirenza 星表: d3-celestial", {64, 128, 217, 145}, true},
-    };
-    for (const ControlPlace& expected : kPlaces) {
+    for (const ControlPlace& expected : GetParam().places) {
         SCOPED_TRACE(narrow(expected.text));
         const Control& shown = controlWithText(controls_, expected.text);
         EXPECT_TRUE(shown.visible);
@@ -160,6 +171,30 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
     EXPECT_EQ(controls_.size(), 8u);
     EXPECT_EQ(rateText(), L"100");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ControlPlaceTest,
+    ::testing::Values(LanguageCase{"Japanese",
+                                   "ja",
+                                   {
+                                       {L"Pomuru出現率", {24, 16, 95, 29}, true},
+                                       {L"低", {112, 32, 126, 44}, true},
+                                       {L"高", {192, 32, 206, 44}, true},
+                                       {L"OK", {160, 80, 209, 95}, false},
+                                       {L"ｷｬﾝｾﾙ", {160, 104, 209, 119}, false},
+                                       {L"Mirenza 星表: d3-celestial", {64, 128, 217, 145}, true},
+                                   }},
+                      LanguageCase{"English",
+                                   "de",
+                                   {
+                                       {L"Pomuru visits", {24, 16, 95, 29}, true},
+                                       {L"rare", {112, 32, 126, 44}, true},
+                                       {L"off", {192, 32, 206, 44}, true},
+                                       {L"OK", {160, 80, 209, 95}, false},
+                                       {L"Cancel", {160, 104, 209, 119}, false},
+                                       {L"Mirenza stars: d3-celestial", {64, 128, 217, 145}, true},
+                                   }}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 struct ScrollStep {
     WORD request;
@@ -277,7 +312,7 @@ TEST_F(SettingsDialogTest, TabPassesThroughOkCancelAndTheSliderWhoseArrowKeysMov
     writeFileBytes(settingsPath_, settingsFile("25"));
     open();
     ASSERT_TRUE(eventually([&] { return focusOf(dialog_) == control(L"OK"); }));
-    const HWND order[] = {control(L"ｷｬﾝｾﾙ"), slider(), control(L"OK")};
+    const HWND order[] = {cancelButton(), slider(), control(L"OK")};
     for (const HWND next : order) {
         pressKey(VK_TAB);
         EXPECT_TRUE(eventually([&] { return focusOf(dialog_) == next; }));
@@ -321,7 +356,7 @@ TEST_P(CloseWithoutOkTest, EndsTheRunAndLeavesTheFileAsItWas) {
     open();
     sendScroll(dialog_, slider(), SB_PAGERIGHT);
     ASSERT_TRUE(eventually([&] { return focusOf(dialog_) == control(L"OK"); }));
-    GetParam().close(dialog_, control(L"ｷｬﾝｾﾙ"));
+    GetParam().close(dialog_, cancelButton());
     expectRunEnded();
     EXPECT_EQ(readFileBytes(settingsPath_), handWritten("25"));
 }
@@ -369,7 +404,7 @@ TEST_P(CommandLineTest, OpensTheDialogOwnedByTheWindowItNames) {
     ASSERT_NE(owner.window(), nullptr);
     open(GetParam().arguments(owner));
     EXPECT_EQ(::GetWindow(dialog_, GW_OWNER), GetParam().owned ? owner.window() : nullptr);
-    pressButton(control(L"ｷｬﾝｾﾙ"));
+    pressButton(cancelButton());
     expectRunEnded();
     EXPECT_FALSE(pathExists(settingsPath_));
 }
@@ -404,7 +439,7 @@ TEST_F(SettingsDialogTest, FailedSaveIsReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(eventually([&] { return !::IsWindow(box); }));
     EXPECT_TRUE(::IsWindowVisible(dialog_));
     EXPECT_FALSE(run_->waitForExit(0).has_value());
-    pressButton(control(L"ｷｬﾝｾﾙ"));
+    pressButton(cancelButton());
     expectRunEnded();
 }
 
@@ -434,7 +469,7 @@ TEST_F(SettingsDialogTest, ReadOnlyProgramFolderSendsTheFileToTheUsersAppData) {
     // The next run reads the file there.
     openProgram(program, L"/c");
     EXPECT_EQ(rateText(), L"90");
-    pressButton(control(L"ｷｬﾝｾﾙ"));
+    pressButton(cancelButton());
     expectRunEnded();
     removePath(perUserFile);
     removePath(perUserFolder);

@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 
 run_windows "$dump" "$(winepath -w "$MIRENZA_SCR")" "$(winepath -w "$out")"
 failed=0
-for name in saucer-sheet saucer-sheet-large preview; do
+for name in saucer-sheet saucer-sheet-large; do
     # compare fails on a different size, and counts the pixels that differ in any channel.
     if differing=$(compare -metric AE "$out/$name.ppm" "$assets/$name.png" null: 2>&1) &&
         [ "$differing" = 0 ]; then

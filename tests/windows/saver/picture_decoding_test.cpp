@@ -79,8 +79,7 @@ TEST(LoadPictureFrom, RaisesAnErrorNamingAPictureTheModuleLacks) {
         Picture picture;
         const char* name;
     } cases[] = {{Picture::SaucerSheet, "saucer-sheet.png"},
-                 {Picture::LargeSaucerSheet, "saucer-sheet-large.png"},
-                 {Picture::Preview, "preview.png"}};
+                 {Picture::LargeSaucerSheet, "saucer-sheet-large.png"}};
     for (const auto& c : cases) {
         const std::string message =
             runTimeErrorOf([&] { loadPictureFrom(::GetModuleHandleW(nullptr), c.picture); });

@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
         Picture picture;
         const char* name;
     } pictures[] = {{Picture::SaucerSheet, "saucer-sheet"},
-                    {Picture::LargeSaucerSheet, "saucer-sheet-large"},
-                    {Picture::Preview, "preview"}};
+                    {Picture::LargeSaucerSheet, "saucer-sheet-large"}};
     try {
         for (const auto& p : pictures) {
             if (!writePpm(loadPictureFrom(scr, p.picture),

@@ -1,0 +1,156 @@
+#include "settings/settings_dialog_layout.h"
+
+#include <algorithm>
+
+#include "platform/checked_math.h"
+#include "platform/run_time_error.h"
+
+namespace mirenza {
+
+namespace {
+
+struct DialogTexts {
+    std::string_view rateCaption;
+    std::string_view lowMark;
+    std::string_view highMark;
+    std::string_view ok;
+    std::string_view cancel;
+    std::string_view credit;
+};
+
+constexpr DialogTexts kJapanese = {"Pomuru出現率", "低",    "高",
+                                   "OK",           "ｷｬﾝｾﾙ", "Mirenza 星表: d3-celestial"};
+// Above 80 the saucer stays away, so the slider's right end says so rather than "high".
+constexpr DialogTexts kEnglish = {
+    "Pomuru visits", "rare", "off", "OK", "Cancel", "Mirenza stars: d3-celestial"};
+
+constexpr DialogFont kCaptionFont = {DialogFace::ProportionalMincho, 9.75, true};
+constexpr DialogFont kMarkFont = {DialogFace::ProportionalGothic, 9, true};
+constexpr DialogFont kRateTextFont = {DialogFace::ProportionalGothic, 9.75, false};
+constexpr DialogFont kTextFont = {DialogFace::ProportionalGothic, 9, false};
+
+constexpr std::array<ControlLayout, 8> layoutIn(const DialogTexts& texts) {
+    using enum DialogControl;
+    return {{
+        {OkButton,
+         ControlKind::Button,
+         {2400, 1200, 735, 225},
+         texts.ok,
+         kTextFont,
+         TextColour::Platform,
+         Fill::Platform,
+         true},
+        {CancelButton,
+         ControlKind::Button,
+         {2400, 1560, 735, 225},
+         texts.cancel,
+         kTextFont,
+         TextColour::Platform,
+         Fill::Platform,
+         true},
+        {RateSlider,
+         ControlKind::Slider,
+         {1560, 240, 1575, 180},
+         "",
+         kTextFont,
+         TextColour::Platform,
+         Fill::Platform,
+         true},
+        {RateCaption,
+         ControlKind::Label,
+         {360, 240, 1065, 195},
+         texts.rateCaption,
+         kCaptionFont,
+         TextColour::Red,
+         Fill::Transparent,
+         true},
+        {LowMark,
+         ControlKind::Label,
+         {1680, 480, 210, 180},
+         texts.lowMark,
+         kMarkFont,
+         TextColour::Red,
+         Fill::Transparent,
+         true},
+        {HighMark,
+         ControlKind::Label,
+         {2880, 480, 210, 180},
+         texts.highMark,
+         kMarkFont,
+         TextColour::Red,
+         Fill::Transparent,
+         true},
+        // Carries the rate to OK; the user never sees it.
+        {RateText,
+         ControlKind::Label,
+         {1200, 480, 210, 195},
+         "",
+         kRateTextFont,
+         TextColour::WindowText,
+         Fill::Window,
+         false},
+        {CreditLabel,
+         ControlKind::Label,
+         {960, 1920, 2295, 255},
+         texts.credit,
+         kTextFont,
+         TextColour::Yellow,
+         Fill::ButtonText,
+         true},
+    }};
+}
+
+constexpr std::array<ControlLayout, 8> kJapaneseLayout = layoutIn(kJapanese);
+constexpr std::array<ControlLayout, 8> kEnglishLayout = layoutIn(kEnglish);
+
+}  // namespace
+
+int pixelsFromTwips(float twips, float twipsPerPixel) {
+    return roundToLong(checkedDivide(twips, twipsPerPixel));
+}
+
+std::string_view faceName(DialogFace face) {
+    return face == DialogFace::ProportionalMincho ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
+}
+
+const std::array<ControlLayout, 8>& settingsDialogLayout(UiLanguage language) {
+    return language == UiLanguage::Japanese ? kJapaneseLayout : kEnglishLayout;
+}
+
+const ControlLayout& layoutOf(const std::array<ControlLayout, 8>& layout, DialogControl control) {
+    const auto found = std::find_if(layout.begin(), layout.end(),
+                                    [&](const ControlLayout& c) { return c.control == control; });
+    if (found == layout.end()) {
+        throw RunTimeError("the settings dialog has no such control");
+    }
+    return *found;
+}
+
+Rect pixelsOf(const Rect& twips, const ScreenMetrics& screen) {
+    return {pixelsFromTwips(static_cast<float>(twips.left), screen.twipsPerPixelX),
+            pixelsFromTwips(static_cast<float>(twips.top), screen.twipsPerPixelY),
+            pixelsFromTwips(static_cast<float>(twips.width), screen.twipsPerPixelX),
+            pixelsFromTwips(static_cast<float>(twips.height), screen.twipsPerPixelY)};
+}
+
+Rect grownToFit(Rect place, std::int32_t textWidth, std::int32_t textHeight) {
+    place.width = std::max(place.width, textWidth);
+    place.height = std::max(place.height, textHeight);
+    return place;
+}
+
+Rect captionPlace(const Rect& caption, const Rect& slider, std::int32_t textHeight) {
+    return grownToFit(caption, slider.left - caption.left, textHeight);
+}
+
+int captionLetterSpacing(const std::function<std::int32_t(int spacing)>& widthAt,
+                         std::int32_t room) {
+    constexpr int kTightest = -3;
+    int spacing = 0;
+    while (spacing > kTightest && widthAt(spacing) > room) {
+        --spacing;
+    }
+    return spacing;
+}
+
+}  // namespace mirenza
