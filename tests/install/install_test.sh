@@ -235,6 +235,8 @@ prepare_user() {
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
         env -i HOME="$USER_HOME" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$USER_HOME/runtime"
         DISPLAY="$DISPLAY")
+    # Under the sanitizers, the system libraries' leaks stay suppressed for the saver it starts.
+    [ -z "${LSAN_OPTIONS:-}" ] || as_user+=("LSAN_OPTIONS=$LSAN_OPTIONS")
     chmod 755 "$E2E_TMP"
     mkdir -p "$USER_HOME/runtime" && chmod 700 "$USER_HOME/runtime"
     printf '%s\n' 'mode:		one' 'selected:	0' 'lock:		False' 'splash:		False' \
