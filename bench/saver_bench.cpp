@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 
 #include "headless/headless_runtime.h"
-#include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "qt/built_in_pictures.h"
 #include "qt/program_icon.h"
 
 #include <QImage>
@@ -21,17 +22,13 @@ const char* resourcePath(Picture picture) {
 
 }  // namespace
 
-Surface loadPicture(Picture picture) {
+Surface BuiltInPictures::load(Picture picture) const {
     const QImage image(QString::fromLatin1(resourcePath(picture)));
     if (image.isNull()) {
         throw RunTimeError("A picture built into the program cannot be decoded: " +
                            std::string(resourcePath(picture)));
     }
     return surfaceOf(image);
-}
-
-Surface BuiltInPictures::load(Picture picture) const {
-    return loadPicture(picture);
 }
 
 QIcon programIcon() {

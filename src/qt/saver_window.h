@@ -7,10 +7,10 @@
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
-#include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/runtime_services.h"
 #include "qt/backing_store_frame.h"
+#include "qt/built_in_pictures.h"
 #include "qt/foreign_host.h"
 
 namespace mirenza {

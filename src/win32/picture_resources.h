@@ -11,4 +11,10 @@ namespace mirenza {
 // data by a test. A picture the module lacks or that does not decode is a RunTimeError naming it.
 Surface loadPictureFrom(HMODULE module, Picture picture);
 
+// The pictures built into the program's own resources.
+class BuiltInPictures final : public PictureSource {
+public:
+    Surface load(Picture picture) const override;
+};
+
 }  // namespace mirenza

@@ -44,12 +44,8 @@ Surface loadPictureFrom(HMODULE module, Picture picture) {
     return decodePicture(encoded, resource.name);
 }
 
-Surface loadPicture(Picture picture) {
-    return loadPictureFrom(nullptr, picture);
-}
-
 Surface BuiltInPictures::load(Picture picture) const {
-    return loadPicture(picture);
+    return loadPictureFrom(nullptr, picture);
 }
 
 }  // namespace mirenza

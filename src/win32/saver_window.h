@@ -7,11 +7,11 @@
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
-#include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
 #include "sky/painted_sky.h"
 #include "win32/gdi_text_renderer.h"
+#include "win32/picture_resources.h"
 
 namespace mirenza {
 

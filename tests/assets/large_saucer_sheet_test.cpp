@@ -9,8 +9,8 @@
 
 #include "pixel_channels.h"
 #include "platform/area_reduction.h"
-#include "platform/pictures.h"
 #include "platform/surface.h"
+#include "qt/built_in_pictures.h"
 
 namespace mirenza {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kBandTop = 75 * kFineness;
 constexpr int kBandEnd = 106 * kFineness;
 
 const Surface& sheet() {
-    static const Surface loaded = loadPicture(Picture::LargeSaucerSheet);
+    static const Surface loaded = BuiltInPictures().load(Picture::LargeSaucerSheet);
     return loaded;
 }
 
@@ -89,7 +89,7 @@ TEST(LargeSaucerSheet, FramesAreAlikeOutsideTheLightBandAndDifferInIt) {
 // Reduced to the sprite sheet's size, the large sheet is the sprite sheet's saucer: the same
 // outline, where at least half of a pixel is covered, and the same colours inside it.
 TEST(LargeSaucerSheet, IsTheSpriteSheetsSaucerFourTimesFiner) {
-    const Surface small = loadPicture(Picture::SaucerSheet);
+    const Surface small = BuiltInPictures().load(Picture::SaucerSheet);
     const Surface masks = reduceByArea(sheet(), {0, kCell, kFrames * kCell, kCell}, 480, 120);
     const Surface pictures = reduceByArea(sheet(), {0, 0, kFrames * kCell, kCell}, 480, 120);
     int outlineMismatches = 0, inside = 0;

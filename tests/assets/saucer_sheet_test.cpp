@@ -11,8 +11,8 @@
 #include <string>
 
 #include "pixel_channels.h"
-#include "platform/pictures.h"
 #include "platform/surface.h"
+#include "qt/built_in_pictures.h"
 
 namespace mirenza {
 namespace {
@@ -27,7 +27,7 @@ constexpr int kBandBottom = 105;
 constexpr std::uint32_t kSky = 0x000040;
 
 const Surface& sheet() {
-    static const Surface loaded = loadPicture(Picture::SaucerSheet);
+    static const Surface loaded = BuiltInPictures().load(Picture::SaucerSheet);
     return loaded;
 }
 

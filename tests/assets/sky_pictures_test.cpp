@@ -10,7 +10,7 @@
 #include <QRect>
 
 #include "pixel_channels.h"
-#include "platform/pictures.h"
+#include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 #include "sky/sky_projection.h"
 #include "support/asset_picture.h"
@@ -63,7 +63,7 @@ TEST(SkyPictures, HaveTheirSizes) {
         {Picture::LargeSaucerSheet, 1920, 960},
     };
     for (const auto& c : cases) {
-        const Surface picture = loadPicture(c.picture);
+        const Surface picture = BuiltInPictures().load(c.picture);
         EXPECT_EQ(picture.width(), c.width);
         EXPECT_EQ(picture.height(), c.height);
     }

@@ -9,7 +9,7 @@
 
 #include "display/real_display.h"
 #include "display/scaled_saucer.h"
-#include "platform/pictures.h"
+#include "qt/built_in_pictures.h"
 
 namespace mirenza {
 namespace {

@@ -7,8 +7,8 @@
 #include "display/display_state.h"
 #include "display/saver_display.h"
 #include "headless/headless_runtime.h"
-#include "platform/pictures.h"
 #include "platform/random_source.h"
+#include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 #include "soak/soak_checks.h"
 

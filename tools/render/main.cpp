@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "headless/headless_runtime.h"
-#include "platform/pictures.h"
 #include "platform/random_source.h"
 #include "platform/run_time_error.h"
 #include "platform/user_language.h"
+#include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 #include "qt/surface_image.h"
 #include "render/render_options.h"
