@@ -1,40 +1,61 @@
-// Writes the program icon as a square PNG for the desktop's icon theme:
+// Writes the program icon's image of one size as a PNG for the desktop's icon theme:
 //   mirenza-icon-png ICON SIZE OUT.png
-// The icon is pixel art, so only the sizes the icon file holds and whole multiples of them are
-// made, each source pixel repeated as a block: any other scaling would blur it.
+// Each size of the theme is an image the icon file holds, drawn at that size: the true-colour
+// one, where the file also holds a 16-colour image of the same size for old displays.
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
-// The largest square image in the file whose side divides `size`; null when there is none.
-QImage sourceFor(const QString& path, int size) {
-    QImageReader reader(path);
-    QImage best;
-    do {
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            break;
-        }
-        if (image.width() == image.height() && size % image.width() == 0 &&
-            image.width() > best.width()) {
-            best = image;
-        }
-    } while (reader.jumpToNextImage());
-    return best.convertToFormat(QImage::Format_ARGB32);
+int byteAt(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint8_t>(bytes.at(at));
 }
 
-QImage repeatPixels(const QImage& source, int size) {
-    const int factor = size / source.width();
-    QImage result(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            result.setPixel(x, y, source.pixel(x / factor, y / factor));
+// The index of the image of side `size` with the most bits per pixel, read from the file's
+// directory, whose order Qt's reader keeps; -1 when there is none.
+int imageIndexFor(const QByteArray& bytes, int size) {
+    constexpr qsizetype kDirectoryBytes = 6;
+    constexpr qsizetype kEntryBytes = 16;
+    if (bytes.size() < kDirectoryBytes) {
+        return -1;
+    }
+    const int count = byteAt(bytes, 4) | byteAt(bytes, 5) << 8;
+    int best = -1;
+    int bestBits = 0;
+    for (int index = 0; index < count; ++index) {
+        const qsizetype entry = kDirectoryBytes + index * kEntryBytes;
+        if (entry + kEntryBytes > bytes.size()) {
+            return -1;
+        }
+        // A side of 256 is stored as 0.
+        const int side = byteAt(bytes, entry) == 0 ? 256 : byteAt(bytes, entry);
+        const int bits = byteAt(bytes, entry + 6) | byteAt(bytes, entry + 7) << 8;
+        if (side == size && bits > bestBits) {
+            best = index;
+            bestBits = bits;
         }
     }
-    return result;
+    return best;
+}
+
+QImage imageOfSize(const QString& path, int size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const int index = imageIndexFor(file.read(6 + 16 * 256), size);
+    file.close();
+    QImageReader reader(path);
+    if (index < 0 || !reader.jumpToImage(index)) {
+        return {};
+    }
+    const QImage image = reader.read();
+    return image.size() == QSize(size, size) ? image.convertToFormat(QImage::Format_ARGB32)
+                                             : QImage();
 }
 
 }  // namespace
@@ -50,13 +71,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: not a size: %s\n", argv[0], argv[2]);
         return 2;
     }
-    const QImage source = sourceFor(QString::fromLocal8Bit(argv[1]), size);
-    if (source.isNull()) {
-        std::fprintf(stderr, "%s: %s holds no square image whose side divides %d\n", argv[0],
-                     argv[1], size);
+    const QImage image = imageOfSize(QString::fromLocal8Bit(argv[1]), size);
+    if (image.isNull()) {
+        std::fprintf(stderr, "%s: %s holds no %d x %d image\n", argv[0], argv[1], size, size);
         return 1;
     }
-    if (!repeatPixels(source, size).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }
