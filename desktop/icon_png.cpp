@@ -1,61 +1,77 @@
-// Writes the program icon's image of one size as a PNG for the desktop's icon theme:
+// Writes the program icon's true-colour image of one size as a PNG for the desktop's icon theme:
 //   mirenza-icon-png ICON SIZE OUT.png
-// Each size of the theme is an image the icon file holds, drawn at that size: the true-colour
-// one, where the file also holds a 16-colour image of the same size for old displays.
+// Each size of the theme is an image the icon file holds, drawn at that size. The image is read
+// straight from the file: Qt's icon reader premultiplies alpha, which would change the colour of
+// the half-transparent pixels on the rounded edge.
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
-int byteAt(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint8_t>(bytes.at(at));
+std::uint32_t readLittleEndian(const QByteArray& bytes, qsizetype at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    }
+    return value;
 }
 
-// The index of the image of side `size` with the most bits per pixel, read from the file's
-// directory, whose order Qt's reader keeps; -1 when there is none.
-int imageIndexFor(const QByteArray& bytes, int size) {
+// The bytes of the file's 32-bit image of side `size`; empty when there is none.
+QByteArray trueColourImageBytes(const QByteArray& file, int size) {
     constexpr qsizetype kDirectoryBytes = 6;
     constexpr qsizetype kEntryBytes = 16;
-    if (bytes.size() < kDirectoryBytes) {
-        return -1;
+    if (file.size() < kDirectoryBytes) {
+        return {};
     }
-    const int count = byteAt(bytes, 4) | byteAt(bytes, 5) << 8;
-    int best = -1;
-    int bestBits = 0;
-    for (int index = 0; index < count; ++index) {
-        const qsizetype entry = kDirectoryBytes + index * kEntryBytes;
-        if (entry + kEntryBytes > bytes.size()) {
-            return -1;
-        }
+    const auto count = static_cast<qsizetype>(readLittleEndian(file, 4, 2));
+    if (kDirectoryBytes + count * kEntryBytes > file.size()) {
+        return {};
+    }
+    for (qsizetype entry = kDirectoryBytes; entry < kDirectoryBytes + count * kEntryBytes;
+         entry += kEntryBytes) {
         // A side of 256 is stored as 0.
-        const int side = byteAt(bytes, entry) == 0 ? 256 : byteAt(bytes, entry);
-        const int bits = byteAt(bytes, entry + 6) | byteAt(bytes, entry + 7) << 8;
-        if (side == size && bits > bestBits) {
-            best = index;
-            bestBits = bits;
+        const int side = static_cast<int>(readLittleEndian(file, entry, 1));
+        if ((side == 0 ? 256 : side) == size && readLittleEndian(file, entry + 6, 2) == 32) {
+            const qsizetype length = readLittleEndian(file, entry + 8, 4);
+            const qsizetype offset = readLittleEndian(file, entry + 12, 4);
+            return offset + length <= file.size() ? file.mid(offset, length) : QByteArray();
         }
     }
-    return best;
+    return {};
 }
 
-QImage imageOfSize(const QString& path, int size) {
+// A 32-bit DIB of an icon: the colour bitmap, bottom-up, B, G, R, A, then the mask, which
+// alpha makes redundant.
+QImage decodeDib(const QByteArray& bytes, int size) {
+    constexpr qsizetype kInfoHeaderBytes = 40;
+    if (bytes.size() < kInfoHeaderBytes + qsizetype{size} * size * 4 ||
+        readLittleEndian(bytes, 0, 4) != kInfoHeaderBytes ||
+        readLittleEndian(bytes, 4, 4) != static_cast<std::uint32_t>(size) ||
+        readLittleEndian(bytes, 14, 2) != 32 || readLittleEndian(bytes, 16, 4) != 0) {
+        return {};
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const qsizetype at = kInfoHeaderBytes + (qsizetype{size - 1 - y} * size + x) * 4;
+            image.setPixel(x, y, readLittleEndian(bytes, at, 4));
+        }
+    }
+    return image;
+}
+
+QImage trueColourImage(const QString& path, int size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const int index = imageIndexFor(file.read(6 + 16 * 256), size);
-    file.close();
-    QImageReader reader(path);
-    if (index < 0 || !reader.jumpToImage(index)) {
-        return {};
-    }
-    const QImage image = reader.read();
-    return image.size() == QSize(size, size) ? image.convertToFormat(QImage::Format_ARGB32)
-                                             : QImage();
+    const QByteArray bytes = trueColourImageBytes(file.readAll(), size);
+    QImage image =
+        bytes.startsWith("\x89PNG") ? QImage::fromData(bytes, "PNG") : decodeDib(bytes, size);
+    return image.size() == QSize(size, size) ? image : QImage();
 }
 
 }  // namespace
@@ -71,9 +87,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: not a size: %s\n", argv[0], argv[2]);
         return 2;
     }
-    const QImage image = imageOfSize(QString::fromLocal8Bit(argv[1]), size);
+    const QImage image = trueColourImage(QString::fromLocal8Bit(argv[1]), size);
     if (image.isNull()) {
-        std::fprintf(stderr, "%s: %s holds no %d x %d image\n", argv[0], argv[1], size, size);
+        std::fprintf(stderr, "%s: %s holds no true-colour %d x %d image\n", argv[0], argv[1], size,
+                     size);
         return 1;
     }
     if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
