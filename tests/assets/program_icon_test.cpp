@@ -4,10 +4,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "qt/program_icon.h"
@@ -20,14 +28,19 @@ namespace mirenza {
 namespace {
 
 constexpr int kSize = 32;
-constexpr qsizetype kDirectoryBytes = 6 + 16;
+constexpr qsizetype kDirectoryBytes = 6;
+constexpr qsizetype kEntryBytes = 16;
+// Offsets within the 16-colour image.
 constexpr qsizetype kInfoHeaderBytes = 40;
-constexpr qsizetype kPaletteAt = kDirectoryBytes + kInfoHeaderBytes;
+constexpr qsizetype kPaletteAt = kInfoHeaderBytes;
 constexpr qsizetype kXorAt = kPaletteAt + 16 * 4;
 constexpr qsizetype kXorRowBytes = kSize / 2;
 constexpr qsizetype kAndAt = kXorAt + kXorRowBytes * kSize;
 constexpr qsizetype kAndRowBytes = 4;
-constexpr qsizetype kFileBytes = kAndAt + kAndRowBytes * kSize;
+constexpr qsizetype kSixteenColourBytes = kAndAt + kAndRowBytes * kSize;
+
+// The sides of the true-colour images Windows and the desktops pick from.
+constexpr int kTrueColourSizes[] = {16, 24, 32, 48, 64, 256};
 
 // The standard 16-colour palette, in palette order.
 constexpr std::array<QRgb, 16> kStandardColours = {
@@ -39,12 +52,16 @@ constexpr int kSilver = 7;
 constexpr int kGrey = 8;
 constexpr int kWhite = 15;
 
-QByteArray embeddedIcon() {
-    QFile file(QStringLiteral(":/pictures/mirenza.ico"));
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     return file.readAll();
+}
+
+QByteArray embeddedIcon() {
+    return fileBytes(QStringLiteral(":/pictures/mirenza.ico"));
 }
 
 std::uint32_t readLittleEndian(const QByteArray& bytes, qsizetype at, int width) {
@@ -53,6 +70,71 @@ std::uint32_t readLittleEndian(const QByteArray& bytes, qsizetype at, int width)
         value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
     }
     return value;
+}
+
+// One entry of an .ico file's directory, with the image's bytes.
+struct IconEntry {
+    int index = 0;
+    int side = 0;  // 256 is stored as 0
+    int height = 0;
+    int colours = 0;
+    int reserved = 0;
+    int planes = 0;
+    int bitsPerPixel = 0;
+    QByteArray bytes;
+};
+
+// Every entry of the directory; empty when the directory or an image lies outside the file.
+std::vector<IconEntry> iconEntries(const QByteArray& file) {
+    if (file.size() < kDirectoryBytes || readLittleEndian(file, 0, 2) != 0 ||
+        readLittleEndian(file, 2, 2) != 1) {
+        return {};
+    }
+    const auto count = static_cast<int>(readLittleEndian(file, 4, 2));
+    std::vector<IconEntry> entries;
+    for (int index = 0; index < count; ++index) {
+        const qsizetype at = kDirectoryBytes + index * kEntryBytes;
+        if (at + kEntryBytes > file.size()) {
+            return {};
+        }
+        const auto byteAt = [&](qsizetype offset) {
+            return static_cast<int>(readLittleEndian(file, at + offset, 1));
+        };
+        const qsizetype size = readLittleEndian(file, at + 8, 4);
+        const qsizetype offset = readLittleEndian(file, at + 12, 4);
+        if (offset < kDirectoryBytes + count * kEntryBytes || offset + size > file.size()) {
+            return {};
+        }
+        entries.push_back(
+            {index, byteAt(0) == 0 ? 256 : byteAt(0), byteAt(1) == 0 ? 256 : byteAt(1), byteAt(2),
+             byteAt(3), static_cast<int>(readLittleEndian(file, at + 4, 2)),
+             static_cast<int>(readLittleEndian(file, at + 6, 2)), file.mid(offset, size)});
+    }
+    return entries;
+}
+
+std::optional<IconEntry> sixteenColourEntry(const std::vector<IconEntry>& entries) {
+    for (const IconEntry& entry : entries) {
+        if (entry.bitsPerPixel == 4) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+// The 16-colour image's bytes in the embedded icon; empty when it has none.
+QByteArray sixteenColourImage() {
+    const std::optional<IconEntry> entry = sixteenColourEntry(iconEntries(embeddedIcon()));
+    return entry ? entry->bytes : QByteArray();
+}
+
+// The image at `index` of the embedded icon as Qt decodes it.
+QImage decodedImage(int index) {
+    QImageReader reader(QStringLiteral(":/pictures/mirenza.ico"));
+    if (!reader.jumpToImage(index)) {
+        return {};
+    }
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Palette index of each pixel, row by row from the top; the file stores rows bottom-up with the
@@ -127,13 +209,77 @@ int countCrosses(const std::vector<int>& indices) {
     return crosses;
 }
 
-QImage decodedIcon() {
-    return QImage(QStringLiteral(":/pictures/mirenza.ico")).convertToFormat(QImage::Format_ARGB32);
+TEST(ProgramIcon, FileHoldsEachTrueColourSizeAndTheSixteenColourImage) {
+    const std::vector<IconEntry> entries = iconEntries(embeddedIcon());
+    ASSERT_FALSE(entries.empty());
+
+    std::vector<int> trueColourSides;
+    int sixteenColourImages = 0;
+    for (const IconEntry& entry : entries) {
+        SCOPED_TRACE(testing::Message() << "image " << entry.index << ", " << entry.side << " px, "
+                                        << entry.bitsPerPixel << " bits");
+        EXPECT_EQ(entry.height, entry.side);
+        EXPECT_EQ(entry.reserved, 0);
+        EXPECT_EQ(entry.planes, 1);
+        if (entry.bitsPerPixel == 4) {
+            ++sixteenColourImages;
+            EXPECT_EQ(entry.side, kSize);
+            EXPECT_EQ(entry.colours, 16);
+            continue;
+        }
+        ASSERT_EQ(entry.bitsPerPixel, 32);
+        EXPECT_EQ(entry.colours, 0);
+        trueColourSides.push_back(entry.side);
+        if (entry.side == 256) {
+            // Windows reads its largest images as PNG.
+            EXPECT_TRUE(entry.bytes.startsWith("\x89PNG\r\n\x1a\n"));
+            continue;
+        }
+        // A DIB with alpha, its colour bitmap followed by a one-bit mask of whole 32-bit rows.
+        const qsizetype maskRowBytes = (entry.side + 31) / 32 * 4;
+        ASSERT_EQ(entry.bytes.size(),
+                  kInfoHeaderBytes + entry.side * entry.side * 4 + maskRowBytes * entry.side);
+        const struct {
+            const char* name;
+            qsizetype at;
+            int width;
+            std::uint32_t expected;
+        } kFields[] = {
+            {"info header size", 0, 4, kInfoHeaderBytes},
+            {"bitmap width", 4, 4, static_cast<std::uint32_t>(entry.side)},
+            {"bitmap height (colour and mask)", 8, 4, static_cast<std::uint32_t>(2 * entry.side)},
+            {"bitmap planes", 12, 2, 1},
+            {"bitmap bit count", 14, 2, 32},
+            {"compression", 16, 4, 0},
+            {"palette size", 32, 4, 0},
+        };
+        for (const auto& field : kFields) {
+            EXPECT_EQ(readLittleEndian(entry.bytes, field.at, field.width), field.expected)
+                << field.name;
+        }
+    }
+    std::sort(trueColourSides.begin(), trueColourSides.end());
+    EXPECT_EQ(trueColourSides,
+              std::vector<int>(std::begin(kTrueColourSizes), std::end(kTrueColourSizes)));
+    EXPECT_EQ(sixteenColourImages, 1);
 }
 
-TEST(ProgramIcon, FileIsOneUncompressedFourBitImageWithTheStandardPalette) {
-    const QByteArray bytes = embeddedIcon();
-    ASSERT_EQ(bytes.size(), kFileBytes);
+TEST(ProgramIcon, SixteenColourImageIsTheOriginalPixelArt) {
+    const std::vector<IconEntry> original =
+        iconEntries(fileBytes(QStringLiteral(MIRENZA_SIXTEEN_COLOUR_ICON)));
+    ASSERT_EQ(original.size(), 1u);
+    const std::optional<IconEntry> entry = sixteenColourEntry(iconEntries(embeddedIcon()));
+    ASSERT_TRUE(entry.has_value());
+    const IconEntry& was = original.front();
+    EXPECT_EQ(
+        std::tie(entry->side, entry->height, entry->colours, entry->planes, entry->bitsPerPixel),
+        std::tie(was.side, was.height, was.colours, was.planes, was.bitsPerPixel));
+    EXPECT_EQ(entry->bytes, was.bytes);
+}
+
+TEST(ProgramIcon, SixteenColourImageIsUncompressedFourBitsWithTheStandardPalette) {
+    const QByteArray bytes = sixteenColourImage();
+    ASSERT_EQ(bytes.size(), kSixteenColourBytes);
 
     struct Field {
         const char* name;
@@ -142,32 +288,21 @@ TEST(ProgramIcon, FileIsOneUncompressedFourBitImageWithTheStandardPalette) {
         std::uint32_t expected;
     };
     const Field kFields[] = {
-        {"directory reserved", 0, 2, 0},
-        {"directory type (icon)", 2, 2, 1},
-        {"image count", 4, 2, 1},
-        {"entry width", 6, 1, kSize},
-        {"entry height", 7, 1, kSize},
-        {"entry colour count", 8, 1, 16},
-        {"entry reserved", 9, 1, 0},
-        {"entry planes", 10, 2, 1},
-        {"entry bit count", 12, 2, 4},
-        {"entry bytes in resource", 14, 4, kFileBytes - kDirectoryBytes},
-        {"entry offset", 18, 4, kDirectoryBytes},
-        {"info header size", 22, 4, kInfoHeaderBytes},
-        {"bitmap width", 26, 4, kSize},
-        {"bitmap height (colour and mask)", 30, 4, 2 * kSize},
-        {"bitmap planes", 34, 2, 1},
-        {"bitmap bit count", 36, 2, 4},
-        {"compression", 38, 4, 0},
-        {"image size", 42, 4, kFileBytes - kXorAt},
-        {"horizontal resolution", 46, 4, 0},
-        {"vertical resolution", 50, 4, 0},
-        {"important colours", 58, 4, 0},
+        {"info header size", 0, 4, kInfoHeaderBytes},
+        {"bitmap width", 4, 4, kSize},
+        {"bitmap height (colour and mask)", 8, 4, 2 * kSize},
+        {"bitmap planes", 12, 2, 1},
+        {"bitmap bit count", 14, 2, 4},
+        {"compression", 16, 4, 0},
+        {"image size", 20, 4, kSixteenColourBytes - kXorAt},
+        {"horizontal resolution", 24, 4, 0},
+        {"vertical resolution", 28, 4, 0},
+        {"important colours", 36, 4, 0},
     };
     for (const Field& field : kFields) {
         EXPECT_EQ(readLittleEndian(bytes, field.at, field.width), field.expected) << field.name;
     }
-    const std::uint32_t coloursUsed = readLittleEndian(bytes, 54, 4);
+    const std::uint32_t coloursUsed = readLittleEndian(bytes, 32, 4);
     EXPECT_TRUE(coloursUsed == 0 || coloursUsed == 16) << coloursUsed;
 
     for (int entry = 0; entry < 16; ++entry) {
@@ -184,8 +319,8 @@ TEST(ProgramIcon, FileIsOneUncompressedFourBitImageWithTheStandardPalette) {
 }
 
 TEST(ProgramIcon, ShowsWhiteSparklesOnABlackSky) {
-    const QByteArray bytes = embeddedIcon();
-    ASSERT_EQ(bytes.size(), kFileBytes);
+    const QByteArray bytes = sixteenColourImage();
+    ASSERT_EQ(bytes.size(), kSixteenColourBytes);
     const std::vector<int> indices = pixelIndices(bytes);
 
     std::array<int, 16> counts{};
@@ -209,12 +344,13 @@ TEST(ProgramIcon, GeneratorGivesTheSameBytesEveryRunAndTheEmbeddedFileIsCurrent)
     EXPECT_EQ(drawn, embeddedIcon()) << "assets/mirenza.ico is not what the generator draws";
 }
 
-TEST(ProgramIcon, QtDecodesThePixelsOfTheFile) {
-    const QByteArray bytes = embeddedIcon();
-    ASSERT_EQ(bytes.size(), kFileBytes);
-    const std::vector<int> indices = pixelIndices(bytes);
+TEST(ProgramIcon, QtDecodesThePixelsOfTheSixteenColourImage) {
+    const std::optional<IconEntry> entry = sixteenColourEntry(iconEntries(embeddedIcon()));
+    ASSERT_TRUE(entry.has_value());
+    ASSERT_EQ(entry->bytes.size(), kSixteenColourBytes);
+    const std::vector<int> indices = pixelIndices(entry->bytes);
 
-    const QImage decoded = decodedIcon();
+    const QImage decoded = decodedImage(entry->index);
     ASSERT_EQ(decoded.size(), QSize(kSize, kSize));
     int mismatches = 0;
     for (int y = 0; y < kSize; ++y) {
@@ -229,6 +365,113 @@ TEST(ProgramIcon, QtDecodesThePixelsOfTheFile) {
                 }
             }
         }
+    }
+}
+
+// The true-colour images as Qt decodes them, by side.
+std::map<int, QImage> trueColourImages() {
+    std::map<int, QImage> images;
+    for (const IconEntry& entry : iconEntries(embeddedIcon())) {
+        if (entry.bitsPerPixel == 32) {
+            images[entry.side] = decodedImage(entry.index);
+        }
+    }
+    return images;
+}
+
+// Whether the image is made of `factor` x `factor` blocks of one colour each, as an image
+// enlarged by repeating its pixels is.
+bool isBlockRepeated(const QImage& image, int factor) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(x - x % factor, y - y % factor)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(ProgramIcon, TrueColourImagesAreDrawnAtTheirSizeNotEnlarged) {
+    const std::map<int, QImage> images = trueColourImages();
+    ASSERT_EQ(images.size(), std::size(kTrueColourSizes));
+    for (const auto& [side, image] : images) {
+        SCOPED_TRACE(testing::Message() << side << " px");
+        ASSERT_EQ(image.size(), QSize(side, side));
+        for (int factor = 2; factor <= side; ++factor) {
+            if (side % factor == 0) {
+                EXPECT_FALSE(isBlockRepeated(image, factor))
+                    << "pixels repeated " << factor << " times";
+            }
+        }
+        // Nor resampled from a smaller image by any factor, whole or not (16 to 24).
+        for (const auto& [smallerSide, smaller] : images) {
+            if (smallerSide < side) {
+                EXPECT_NE(image,
+                          smaller.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+                    << "the " << smallerSide << " px image enlarged";
+            }
+        }
+        // Antialiased: far more shades than a 16-colour palette holds, and a rounded edge that
+        // fades into what lies beneath.
+        std::set<QRgb> colours;
+        bool partlyTransparent = false;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                colours.insert(image.pixel(x, y));
+                const int alpha = qAlpha(image.pixel(x, y));
+                partlyTransparent = partlyTransparent || (alpha > 0 && alpha < 255);
+            }
+        }
+        EXPECT_GT(colours.size(), 64u);
+        EXPECT_TRUE(partlyTransparent);
+        // Rounded corners on a square sky: the corner shows through, the middle of an edge not.
+        EXPECT_LT(qAlpha(image.pixel(0, 0)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(side / 2, 0)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    }
+}
+
+// Pearson correlation of the two images' brightness, both 32 x 32.
+double brightnessCorrelation(const QImage& a, const QImage& b) {
+    std::vector<double> first;
+    std::vector<double> second;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            first.push_back(qGray(a.pixel(x, y)));
+            second.push_back(qGray(b.pixel(x, y)));
+        }
+    }
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    };
+    const double meanFirst = mean(first);
+    const double meanSecond = mean(second);
+    double product = 0;
+    double squareFirst = 0;
+    double squareSecond = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        product += (first[i] - meanFirst) * (second[i] - meanSecond);
+        squareFirst += (first[i] - meanFirst) * (first[i] - meanFirst);
+        squareSecond += (second[i] - meanSecond) * (second[i] - meanSecond);
+    }
+    return product / std::sqrt(squareFirst * squareSecond);
+}
+
+TEST(ProgramIcon, EveryImageShowsTheSameNight) {
+    const std::optional<IconEntry> entry = sixteenColourEntry(iconEntries(embeddedIcon()));
+    ASSERT_TRUE(entry.has_value());
+    const QImage pixelArt = decodedImage(entry->index);
+    ASSERT_EQ(pixelArt.size(), QSize(kSize, kSize));
+    for (const auto& [side, image] : trueColourImages()) {
+        const QImage atPixelArtSize =
+            image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The same sparkles and stars in the same places; the same picture mirrored would not be.
+        const double same = brightnessCorrelation(atPixelArtSize, pixelArt);
+        const double mirrored =
+            brightnessCorrelation(atPixelArtSize.mirrored(true, false), pixelArt);
+        EXPECT_GT(same, 0.5) << side << " px";
+        EXPECT_LT(mirrored, 0.2) << side << " px";
     }
 }
 
@@ -248,11 +491,8 @@ public:
 };
 
 TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
-    const QImage expected = decodedIcon();
-    ASSERT_FALSE(expected.isNull());
-    ASSERT_FALSE(programIcon().isNull());
-    EXPECT_EQ(programIcon().pixmap(kSize, kSize).toImage().convertToFormat(QImage::Format_ARGB32),
-              expected);
+    const std::map<int, QImage> images = trueColourImages();
+    ASSERT_EQ(images.size(), std::size(kTrueColourSizes));
 
     NoScreen screen;
     NoCursor cursor;
@@ -266,12 +506,20 @@ TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     const struct {
         const char* name;
         QIcon icon;
-    } kWindows[] = {{"display window", display.icon()}, {"settings dialog", settings.windowIcon()}};
-    for (const auto& [name, icon] : kWindows) {
+    } kIcons[] = {{"program icon", programIcon()},
+                  {"display window", display.icon()},
+                  {"settings dialog", settings.windowIcon()}};
+    for (const auto& [name, icon] : kIcons) {
         ASSERT_FALSE(icon.isNull()) << name;
-        const QImage shown =
-            icon.pixmap(kSize, kSize).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(shown, expected) << name;
+        // At every size the true-colour image drawn for it, not the 16-colour one nor another
+        // size scaled; compared premultiplied, as a pixmap holds it.
+        for (const auto& [side, image] : images) {
+            const QImage shown = icon.pixmap(side, side)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(shown, image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << name << " at " << side << " px";
+        }
     }
 }
 

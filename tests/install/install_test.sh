@@ -20,8 +20,11 @@ bin/mirenza
 libexec/mirenza/saver_mirenza
 libexec/xscreensaver/mirenza
 share/applications/mirenza.desktop
-share/icons/hicolor/128x128/apps/mirenza.png
+share/icons/hicolor/16x16/apps/mirenza.png
+share/icons/hicolor/24x24/apps/mirenza.png
+share/icons/hicolor/256x256/apps/mirenza.png
 share/icons/hicolor/32x32/apps/mirenza.png
+share/icons/hicolor/48x48/apps/mirenza.png
 share/icons/hicolor/64x64/apps/mirenza.png
 share/man/man6/mirenza.6
 share/xscreensaver/config/mirenza.xml"
@@ -86,29 +89,34 @@ check_program() {
     done
 }
 
+# The index of the icon file's true-colour image of side SIZE, as ImageMagick lists them.
+true_colour_image() { # true_colour_image SIZE
+    identify -format '%p %w %z\n' "$ICON_FILE" | awk -v size="$1" '$2 == size && $3 == 8 { print $1 }'
+}
+
 icon_matches_ico() { # icon_matches_ico PNG SIZE
-    local png=$1 size=$2
+    local png=$1 size=$2 image
     same_text "PNG $size $size" "$(identify -format '%m %w %h' "$png")" || return 1
-    # ImageMagick decodes the icon file on its own and repeats each pixel (-sample), the
-    # reference for a crisp icon at a whole multiple of its size.
+    image=$(true_colour_image "$size")
+    same_text 1 "$(echo "$image" | grep -c .)" || return 1
+    # ImageMagick decodes the icon file on its own: the reference for the image of that size.
     convert "$png" -depth 8 rgba:"$E2E_TMP/installed.rgba" &&
-        convert "$ICON_FILE" -sample "${size}x${size}!" -depth 8 rgba:"$E2E_TMP/expected.rgba" &&
+        convert "$ICON_FILE[$image]" -depth 8 rgba:"$E2E_TMP/expected.rgba" &&
         [ "$(stat -c %s "$E2E_TMP/expected.rgba")" -eq $((size * size * 4)) ] &&
         cmp "$E2E_TMP/expected.rgba" "$E2E_TMP/installed.rgba"
 }
 
 check_icons() {
-    local native
-    native=$(identify -format '%w\n' "$ICON_FILE" | sort -n | tail -n1)
-    check "the icon's own size (${native}x$native) is installed" \
-        test -f "$PREFIX/share/icons/hicolor/${native}x$native/apps/mirenza.png"
+    # The theme holds every true-colour size of the icon file, and only those.
+    check "the theme's sizes are the icon file's true-colour sizes" \
+        same_text "$(identify -format '%w %z\n' "$ICON_FILE" | awk '$2 == 8 { print $1 }' | sort -n)" \
+        "$(cd "$PREFIX/share/icons/hicolor" && ls -d ./*/apps/mirenza.png | cut -d/ -f2 |
+            cut -dx -f1 | sort -n)"
     local png size
     for png in "$PREFIX"/share/icons/hicolor/*/apps/mirenza.png; do
         size=$(basename "$(dirname "$(dirname "$png")")")
         size=${size%%x*}
-        check "the ${size}x$size icon is a whole multiple of the icon's size" \
-            [ $((size % native)) -eq 0 ]
-        check "the ${size}x$size icon decodes at its size with the icon file's pixels" \
+        check "the ${size}x$size icon is the icon file's image of that size" \
             icon_matches_ico "$png" "$size"
     done
 }

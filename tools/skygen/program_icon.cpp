@@ -4,12 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+#include "skygen/icon_file.h"
+#include "skygen/icon_night.h"
+#include "skygen/little_endian.h"
+#include "skygen/true_colour_icon.h"
 
 namespace mirenza::skygen {
 
 namespace {
 
-constexpr int kSize = 32;
+constexpr int kSize = kIconGrid;
 
 // Indices into the standard 16-colour palette; the icon uses only black, the two greys and white.
 enum Colour : std::uint8_t {
@@ -40,6 +46,18 @@ int brightness(std::uint8_t colour) {
     }
 }
 
+std::uint8_t colourOf(Light light) {
+    switch (light) {
+        case Light::White:
+            return kWhite;
+        case Light::Silver:
+            return kSilver;
+        case Light::Grey:
+            break;
+    }
+    return kGrey;
+}
+
 class IconCanvas {
 public:
     IconCanvas() { pixels_.fill(kBlack); }
@@ -55,11 +73,8 @@ public:
         }
     }
 
-    // A four-pointed sparkle whose arms narrow to a point: a pixel's distance from the centre
-    // is measured as (sqrt|dx| + sqrt|dy|)^2, which grows fast off the axes, so the lit area is
-    // a concave diamond. Within `white` of the centre it is white, then silver, then grey out to
-    // `grey`. The thick heart of a big sparkle keeps it bright when the icon is shown at half
-    // size, where one-pixel arms fade to grey.
+    // Cells are lit whole by their centre's distance; the thick heart of a big sparkle keeps it
+    // bright when the icon is shown at half size, where one-pixel arms fade to grey.
     void sparkle(int x, int y, double white, double silver, double grey) {
         const int reach = static_cast<int>(grey);
         for (int dy = -reach; dy <= reach; ++dy) {
@@ -85,74 +100,28 @@ private:
 
 IconCanvas drawNight() {
     IconCanvas canvas;
-    // The bright star the eye lands on first, a little above and left of the middle.
-    canvas.sparkle(12, 12, 5.5, 7.5, 9.5);
-    // A smaller companion low on the right balances it.
-    canvas.sparkle(24, 23, 2.5, 3.5, 4.5);
-    // Two small glints in the remaining corners.
-    canvas.sparkle(25, 6, 1.5, 1.5, 2.5);
-    canvas.sparkle(6, 25, 1.5, 1.5, 2.5);
-
-    // Point stars, brightest to faintest, kept clear of the sparkles' arms.
-    struct Point {
-        int x;
-        int y;
-        std::uint8_t colour;
-    };
-    constexpr Point kPoints[] = {
-        {3, 4, kWhite},   {19, 2, kWhite},  {29, 14, kWhite}, {16, 27, kWhite},
-        {28, 30, kWhite}, {2, 16, kSilver}, {8, 30, kSilver}, {21, 17, kSilver},
-        {30, 2, kSilver}, {8, 1, kGrey},    {27, 18, kGrey},  {9, 21, kGrey},
-        {1, 10, kGrey},   {17, 7, kGrey},   {22, 29, kGrey},  {5, 20, kGrey},
-    };
-    for (const Point& point : kPoints) {
-        canvas.plot(point.x, point.y, point.colour);
+    for (const IconSparkle& sparkle : kIconSparkles) {
+        canvas.sparkle(sparkle.x, sparkle.y, sparkle.white, sparkle.silver, sparkle.grey);
+    }
+    for (const IconPointStar& star : kIconPointStars) {
+        canvas.plot(star.x, star.y, colourOf(star.light));
     }
     return canvas;
 }
 
-void appendU16(QByteArray& bytes, std::uint16_t value) {
-    bytes.append(static_cast<char>(value & 0xFF));
-    bytes.append(static_cast<char>(value >> 8));
-}
-
-void appendU32(QByteArray& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.append(static_cast<char>((value >> shift) & 0xFF));
-    }
-}
-
-}  // namespace
-
-QByteArray drawProgramIcon() {
+// The 16-colour image: 4 bits per pixel in the standard palette, nothing transparent.
+IconFileImage sixteenColourImage() {
     constexpr int kBitsPerPixel = 4;
     constexpr int kColours = 16;
     constexpr std::uint32_t kInfoHeaderBytes = 40;
-    constexpr std::uint32_t kIconDirBytes = 6 + 16;
     // Rows of both bitmaps are padded to whole 32-bit words.
     constexpr int kXorRowBytes = (kSize * kBitsPerPixel + 31) / 32 * 4;
     constexpr int kAndRowBytes = (kSize + 31) / 32 * 4;
     constexpr std::uint32_t kImageBytes = (kXorRowBytes + kAndRowBytes) * kSize;
-    constexpr std::uint32_t kResourceBytes = kInfoHeaderBytes + kColours * 4 + kImageBytes;
 
     const IconCanvas night = drawNight();
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(kIconDirBytes + kResourceBytes));
-
-    // Icon directory with its single entry.
-    appendU16(bytes, 0);  // reserved
-    appendU16(bytes, 1);  // an icon, not a cursor
-    appendU16(bytes, 1);  // one image
-    bytes.append(static_cast<char>(kSize));
-    bytes.append(static_cast<char>(kSize));
-    bytes.append(static_cast<char>(kColours));
-    bytes.append('\0');   // reserved
-    appendU16(bytes, 1);  // planes
-    appendU16(bytes, kBitsPerPixel);
-    appendU32(bytes, kResourceBytes);
-    appendU32(bytes, kIconDirBytes);
-
-    // The image itself: a DIB whose height counts the colour bitmap and the mask together.
+    // A DIB whose height counts the colour bitmap and the mask together.
     appendU32(bytes, kInfoHeaderBytes);
     appendU32(bytes, kSize);
     appendU32(bytes, 2 * kSize);
@@ -177,7 +146,18 @@ QByteArray drawProgramIcon() {
     }
     // Nothing is transparent: the mask is all zero.
     bytes.append(QByteArray(kAndRowBytes * kSize, '\0'));
-    return bytes;
+    return {kSize, kColours, kBitsPerPixel, bytes};
+}
+
+}  // namespace
+
+QByteArray drawProgramIcon() {
+    std::vector<IconFileImage> images;
+    for (const int size : kProgramIconSizes) {
+        images.push_back(trueColourIconImage(drawTrueColourIcon(size)));
+    }
+    images.push_back(sixteenColourImage());
+    return iconFile(images);
 }
 
 }  // namespace mirenza::skygen

@@ -4,8 +4,12 @@
 
 namespace mirenza::skygen {
 
-// The program icon as the bytes of an .ico file: one 32 x 32 image, 4 bits per pixel in the
-// standard 16-colour palette, nothing transparent.
+// The sides of the icon's true-colour images, each drawn at its own size.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 256};
+
+// The program icon as the bytes of an .ico file: the night in 32-bit colour with alpha at each
+// of kProgramIconSizes, and the 32 x 32 pixel art in the standard 16 colours, nothing
+// transparent, for displays that show no more colours.
 QByteArray drawProgramIcon();
 
 }  // namespace mirenza::skygen
