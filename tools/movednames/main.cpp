@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,8 +87,11 @@ std::string placeOf(const std::optional<SkyBox>& box, const char* absent) {
     if (!box) {
         return absent;
     }
-    return "(" + std::to_string(std::lround(box->left)) + ", " +
-           std::to_string(std::lround(box->top)) + ")";
+    // Streamed rather than concatenated: GCC 12 at -O3 warns of an overlapping copy in the
+    // concatenation that cannot happen.
+    std::ostringstream place;
+    place << '(' << std::lround(box->left) << ", " << std::lround(box->top) << ')';
+    return place.str();
 }
 
 class MovedNames {
