@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "qt/heap_trim.h"
 #include "qt/program_icon.h"
 #include "qt/qt_text.h"
 
@@ -29,6 +30,7 @@ void SaverWindow::showOverScreen() {
     showFullScreen();
     requestActivate();
     display_.prepareBackdrop();
+    returnFreedHeapToSystem();
 }
 
 void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
@@ -42,6 +44,7 @@ void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx
         QRect(QPoint(0, 0), ForeignHost::coveringSize(widthPx, heightPx, devicePixelRatio())));
     show();
     display_.prepareBackdrop();
+    returnFreedHeapToSystem();
 }
 
 void SaverWindow::startTicking(int intervalMs) {
