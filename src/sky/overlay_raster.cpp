@@ -5,9 +5,7 @@
 
 namespace mirenza {
 
-namespace {
-
-std::uint32_t mix(std::uint32_t under, std::uint32_t over, double share) {
+std::uint32_t mixColour(std::uint32_t under, std::uint32_t over, double share) {
     std::uint32_t result = 0;
     for (const int shift : {16, 8, 0}) {
         const double a = (under >> shift) & 0xFF;
@@ -16,6 +14,8 @@ std::uint32_t mix(std::uint32_t under, std::uint32_t over, double share) {
     }
     return result;
 }
+
+namespace {
 
 // Blends the colour into each pixel of the target between the two corners by the share of it
 // that share(centreX, centreY) gives, clamped to 0 to 1.
@@ -31,7 +31,7 @@ void blendWithin(Surface& target, double left, double top, double right, double 
         for (int x = firstX; x <= lastX; ++x) {
             const double covered = std::clamp(share(x + 0.5, y + 0.5), 0.0, 1.0);
             if (covered > 0) {
-                row[x] = mix(row[x], colour, covered);
+                row[x] = mixColour(row[x], colour, covered);
             }
         }
     }

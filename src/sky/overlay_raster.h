@@ -11,6 +11,9 @@ namespace mirenza {
 // covers, judged from the distance of its centre to the stroke's middle line. Whatever lies
 // outside the target is clipped.
 
+// A colour between `under` (share 0) and `over` (share 1), each channel rounded.
+std::uint32_t mixColour(std::uint32_t under, std::uint32_t over, double share);
+
 // A straight stroke of `width` with square ends that reach width / 2 past its end points.
 void blendSegment(Surface& target, SkyPixel from, SkyPixel to, double width, std::uint32_t colour);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "sky/overlay_raster.h"
+
 namespace mirenza::movednames {
 
 namespace {
@@ -15,16 +17,6 @@ constexpr int kChannelSlack = 40;     // what rounding and a neighbouring phase 
 constexpr double kPhaseSlack = 0.1;
 constexpr double kFineStep = 0.125;
 constexpr int kFineSteps = 3;
-
-std::uint32_t mix(std::uint32_t under, std::uint32_t over, double share) {
-    std::uint32_t result = 0;
-    for (const int shift : {16, 8, 0}) {
-        const double a = (under >> shift) & 0xFF;
-        const double b = (over >> shift) & 0xFF;
-        result |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
-    }
-    return result;
-}
 
 bool near(std::uint32_t a, std::uint32_t b) {
     for (const int shift : {16, 8, 0}) {
@@ -95,7 +87,7 @@ double NameFinder::agreementAt(const std::vector<InkedPixel>& pixels, std::uint3
             if (!crossed_(column, r)) {
                 ++judged;
                 missed += near(picture_.pixel(column, r),
-                               mix(bareSky_.pixel(column, r), colour, pixel.alpha))
+                               mixColour(bareSky_.pixel(column, r), colour, pixel.alpha))
                               ? 0
                               : 1;
             }
