@@ -66,6 +66,37 @@ wait_for_installer_window() { # wait_for_installer_window KNOWN...
     done
     return 1
 }
+
+# Runs a command in the background, its exit status then in FILE; the job's pid in $behind.
+in_background() { # in_background FILE COMMAND...
+    local file=$1
+    shift
+    (
+        status=0
+        "$@" || status=$?
+        echo "$status" >"$file"
+    ) &
+    behind=$!
+}
+
+# Answers the first page and the question after it with Return; their windows in $page and
+# $question.
+answer_page_and_question() {
+    page=$(wait_for_installer_window) && press_return "$page"
+    question=$(wait_for_installer_window "$page") && press_return "$question"
+    # A window that never came shows in the checks that follow.
+    return 0
+}
+
+# Leaves the file to the next restart (Ignore, the third button) in the box that comes when
+# Mirenza does not close, if it comes; its window in $still.
+ignore_when_asked() {
+    if still=$(wait_for_installer_window "$page" "$question"); then
+        xdotool windowfocus --sync "$still"
+        xdotool key Tab Tab Return
+    fi
+}
+
 press_return() { # press_return WINDOW
     xdotool windowfocus --sync "$1"
     xdotool key Return
@@ -123,14 +154,9 @@ kill -CONT "$mirenza"
 
 # An interactive uninstall asks, then closes the dialog: the confirmation page, the question
 # (OK closes Mirenza), the last page, each answered with Return.
-(
-    status=0
-    uninstall_in_place || status=$?
-    echo "$status" >"$work/interactive-status"
-) &
-uninstalling=$!
-page=$(wait_for_installer_window) && press_return "$page"
-question=$(wait_for_installer_window "$page") && press_return "$question"
+in_background "$work/interactive-status" uninstall_in_place
+uninstalling=$behind
+answer_page_and_question
 check "after the question the dialog closes" eventually ended "$mirenza"
 check "and the .scr goes" eventually scr_removed
 press_return "$page"
@@ -147,18 +173,10 @@ install
 start_mirenza /c
 check "the settings dialog shows once more" eventually shown 'Mirenza設定'
 kill -STOP "$mirenza"
-(
-    status=0
-    uninstall_in_place || status=$?
-    echo "$status" >"$work/restart-status"
-) &
-uninstalling=$!
-page=$(wait_for_installer_window) && press_return "$page"
-question=$(wait_for_installer_window "$page") && press_return "$question"
-if still=$(wait_for_installer_window "$page" "$question"); then
-    xdotool windowfocus --sync "$still"
-    xdotool key Tab Tab Return
-fi
+in_background "$work/restart-status" uninstall_in_place
+uninstalling=$behind
+answer_page_and_question
+ignore_when_asked
 check "the uninstaller goes on once the user leaves the file to the restart" eventually key_removed
 press_return "$page"
 restart=$(wait_for_installer_window "$page" "$question" "$still") && press_return "$restart"
@@ -182,18 +200,10 @@ install
 start_mirenza /c
 check "the settings dialog shows for the reinstall" eventually shown 'Mirenza設定'
 kill -STOP "$mirenza"
-(
-    status=0
-    run_windows "$setup" </dev/null || status=$?
-    echo "$status" >"$work/reinstall-status"
-) &
-installing=$!
-page=$(wait_for_installer_window) && press_return "$page"
-question=$(wait_for_installer_window "$page") && press_return "$question"
-if still=$(wait_for_installer_window "$page" "$question"); then
-    xdotool windowfocus --sync "$still"
-    xdotool key Tab Tab Return
-fi
+in_background "$work/reinstall-status" run_windows "$setup" </dev/null
+installing=$behind
+answer_page_and_question
+ignore_when_asked
 check "the new file waits beside the old one" eventually cmp -s "$MIRENZA_SCR" "$system32/Mirenza.scr.new"
 press_return "$page"
 restart=$(wait_for_installer_window "$page" "$question" "$still") && press_return "$restart"
