@@ -18,8 +18,11 @@ public:
 
     // Draws sprite frame `spriteFrame` (0 to 3) of the saucer over the frame, in the rectangle
     // `onCourse` given in pixels of the saucer's course: a size of 0 draws nothing, a negative
-    // one mirrors the saucer along that axis, up or left of the corner. Allocates nothing.
-    virtual void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame) const = 0;
+    // one mirrors the saucer along that axis, up or left of the corner. The frame's top-left
+    // pixel is pixel `at` of the screen the course shows on, so that each monitor of a span
+    // gets its part of the saucer. Allocates nothing.
+    virtual void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
+                      Point at) const = 0;
 
     // The memory the drawing keeps for the whole run.
     virtual std::size_t bytesHeld() const = 0;

@@ -1,6 +1,9 @@
 #include "display/saver_display.h"
 
-#include "platform/checked_math.h"
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/run_time_error.h"
 
 namespace mirenza {
 
@@ -10,19 +13,46 @@ constexpr int kTickIntervalMs = 100;
 
 const Surface kNoFrame(0, 0);
 
+std::int32_t lengthOf(std::int64_t from, std::int64_t to) {
+    if (to - from > INT32_MAX) {
+        raiseOverflow();
+    }
+    return static_cast<std::int32_t>(to - from);
+}
+
+// The span and every monitor's place inside it.
+Rect boundsOf(const Rect& span, const std::vector<MonitorFrame>& monitors) {
+    std::int64_t left = span.left, top = span.top;
+    std::int64_t right = left + span.width, bottom = top + span.height;
+    for (const MonitorFrame& monitor : monitors) {
+        const Rect& place = monitor.place;
+        left = std::min<std::int64_t>(left, place.left);
+        top = std::min<std::int64_t>(top, place.top);
+        right = std::max<std::int64_t>(right, std::int64_t{place.left} + place.width);
+        bottom = std::max<std::int64_t>(bottom, std::int64_t{place.top} + place.height);
+    }
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), lengthOf(left, right),
+            lengthOf(top, bottom)};
+}
+
 }  // namespace
 
 SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRate)
     : services_(services), appearRate_(appearRate), frame_(&kNoFrame) {}
 
 void SaverDisplay::load() {
-    const ScreenMetrics metrics = services_.screen.screenMetrics();
-    const std::int32_t w = roundToLong(checkedDivide(metrics.widthTwips, metrics.twipsPerPixelX));
-    const std::int32_t h = roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY));
+    const Rect span = boundsOf(services_.span, services_.monitors);
+    origin_ = {span.left, span.top};
     services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);
-    state_ = DisplayState(w, h, appearRate_);
+    state_ = DisplayState(span.width, span.height, appearRate_);
     saucerDrawing_ = makeSaucerDrawing(services_.pictures, state_.saucerCourse());
+}
+
+void SaverDisplay::skipTo(std::int64_t tick) {
+    for (; ticks_ < tick; ++ticks_) {
+        state_.tick(services_.random);
+    }
 }
 
 void SaverDisplay::prepareBackdrop() {
@@ -32,8 +62,17 @@ void SaverDisplay::prepareBackdrop() {
 
 void SaverDisplay::tick() {
     state_.tick(services_.random);
+    ++ticks_;
     const SaucerState& saucer = state_.saucer();
     composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
+}
+
+void SaverDisplay::tickTo(std::int64_t tick) {
+    if (tick <= ticks_) {
+        return;
+    }
+    skipTo(tick - 1);
+    this->tick();
 }
 
 void SaverDisplay::click() {
@@ -46,11 +85,16 @@ void SaverDisplay::keyDown() {
 }
 
 void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
-    Surface& frame = services_.presenter.beginFrame();
-    sky_->drawView(frame, backdrop().scrollOffset, backdrop().showConstellations);
-    saucerDrawing_->draw(frame, saucer, spriteFrame);
-    frame_ = &frame;
-    services_.presenter.presentFrame();
+    for (const MonitorFrame& monitor : services_.monitors) {
+        const Point at{monitor.place.left - origin_.x, monitor.place.top - origin_.y};
+        Surface& frame = monitor.presenter->beginFrame();
+        sky_->drawView(frame, backdrop().scrollOffset, backdrop().showConstellations, at);
+        saucerDrawing_->draw(frame, saucer, spriteFrame, at);
+        monitor.presenter->presentFrame();
+        if (&monitor == &services_.monitors.front()) {
+            frame_ = &frame;
+        }
+    }
 }
 
 std::size_t SaverDisplay::bytesHeld() const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "display/backdrop_state.h"
 #include "display/display_services.h"
@@ -21,12 +22,15 @@
 namespace mirenza {
 
 struct SaverServices {
-    const ScreenInfo& screen;
+    // The virtual screen the sky spans, in pixels: one monitor's place, or the bounding
+    // rectangle of all monitors. The display spans it and whatever monitors stand outside it.
+    Rect span;
+    // The monitors the display draws on, each its part of the span's frame.
+    std::vector<MonitorFrame> monitors;
     CursorControl& cursor;
     ProcessControl& process;
     RandomGenerator& random;
     TickTimer& timer;
-    FramePresenter& presenter;
     // The saucer's sprite sheets: four 120 x 120 frames above their four masks, and the same
     // drawn finer for screens taller than 768 rows.
     const PictureSource& pictures;
@@ -37,32 +41,43 @@ struct SaverServices {
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
 // saucer cat, the click that swaps the sky and the key that ends the saver.
 //
-// The sky keeps its proportions: a full turn is four screen heights wide, and above 768 rows the
-// saucer keeps to the sky's scale (SaucerCourse). Each frame is written once, straight into the
-// memory the window puts on the screen: the view of the sky that shows, then the saucer over
-// it. Only the sky that shows is kept (see SkyView); a click has the next frame draw the other
-// one in its place, a rare cost that halves what the display holds.
+// The screen is the span: one monitor, or all of them as one screen of their bounding
+// rectangle, on which one sky scrolls and one saucer runs; each monitor shows the part it
+// covers. The sky keeps its proportions: a full turn is four screen heights wide, and above 768
+// rows the saucer keeps to the sky's scale (SaucerCourse). Each monitor's frame is written
+// once, straight into the memory its window puts on the screen: its part of the view of the
+// sky, then of the saucer. Only the sky that shows is kept, once for all monitors (see
+// SkyView); a click has the next frame draw the other one in its place, a rare cost that halves
+// what the display holds.
 class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, std::int32_t appearRate);
 
-    // Works out the screen size, starts the timer, hides the cursor, prepares the saucer's
-    // pictures for the screen and sets the saucer up. Runs before the window is shown.
+    // Works out the span, starts the timer, hides the cursor, prepares the saucer's pictures for
+    // the span and sets the saucer up. Runs before the windows are shown.
     void load();
+    // Steps the sky and the saucer on to tick `tick` without drawing, as a saver does that joins
+    // a sky which others started earlier. Runs between load and prepareBackdrop.
+    void skipTo(std::int64_t tick);
     // Draws the star sky and puts the first frame, its start without the saucer, on the
     // screen. Runs once the window is shown and has the keyboard focus.
     void prepareBackdrop();
 
     // One tick of the timer: a step of the saucer and the scroll, then the next frame.
     void tick();
+    // The ticks up to tick `tick` that have not run, the frame drawn after the last of them only:
+    // a saver that keeps to a clock catches up on ticks its timer came too late for.
+    void tickTo(std::int64_t tick);
+    // The ticks run since the start.
+    std::int64_t ticks() const { return ticks_; }
     // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();
     // Any key ends the saver.
     void keyDown();
 
-    // Draws the view at the current scroll offset into the window's frame, the saucer's sprite
+    // Draws the view at the current scroll offset into each monitor's frame, the saucer's sprite
     // frame over it into the rectangle, in pixels of the saucer's course (a size of 0 draws
-    // nothing, a negative one mirrors it), and presents the frame.
+    // nothing, a negative one mirrors it), and presents the frames.
     void composeFrame(const Rect& saucer, std::int32_t spriteFrame);
 
     std::int32_t width() const { return state_.screenWidth(); }
@@ -71,7 +86,7 @@ public:
     const BackdropState& backdrop() const { return state_.backdrop(); }
     const SaucerState& saucer() const { return state_.saucer(); }
 
-    // The frame on the screen; empty before the first.
+    // The first monitor's frame on the screen; empty before the first.
     const Surface& frame() const { return *frame_; }
     // The pictures the display keeps for the whole run, in bytes.
     std::size_t bytesHeld() const;
@@ -83,6 +98,9 @@ private:
 
     std::unique_ptr<SaucerDrawing> saucerDrawing_;
     std::unique_ptr<SkyView> sky_;
+    // The span's top-left corner in the virtual screen.
+    Point origin_;
+    std::int64_t ticks_ = 0;
     const Surface* frame_;
 };
 

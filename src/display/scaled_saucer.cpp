@@ -117,7 +117,8 @@ const std::uint32_t* ScaledSaucer::spriteRow(const Sprite& sprite, std::int32_t 
     return pixels_.data() + sprite.start[0] + static_cast<std::size_t>(y - sprite.firstRow) * side;
 }
 
-void ScaledSaucer::draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame) const {
+void ScaledSaucer::draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
+                        Point at) const {
     if (onCourse.width == 0 || onCourse.height == 0 || spriteFrame < 0 ||
         spriteFrame >= static_cast<std::int32_t>(kFrames)) {
         return;
@@ -126,8 +127,10 @@ void ScaledSaucer::draw(Surface& frame, const Rect& onCourse, std::int32_t sprit
     const std::int64_t side = sprite.side;
     const bool mirrored = onCourse.width < 0;
     const bool upsideDown = onCourse.height < 0;
-    const std::int64_t left = course_.toScreen(onCourse.left) - (mirrored ? side : 0);
-    const std::int64_t top = course_.toScreen(onCourse.top) - (upsideDown ? side : 0);
+    const std::int64_t left =
+        std::int64_t{course_.toScreen(onCourse.left)} - at.x - (mirrored ? side : 0);
+    const std::int64_t top =
+        std::int64_t{course_.toScreen(onCourse.top)} - at.y - (upsideDown ? side : 0);
     const std::int64_t firstColumn = std::max<std::int64_t>(0, -left);
     const std::int64_t endColumn = std::min<std::int64_t>(side, frame.width() - left);
     const std::int64_t endRow = std::min<std::int64_t>(side, frame.height() - top);

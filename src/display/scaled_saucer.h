@@ -21,7 +21,8 @@ public:
 
     // The saucer is square: its size is the width's; the height's sign mirrors it upside down.
     // A size the course never gives it is drawn at the nearest one it does.
-    void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame) const override;
+    void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
+              Point at) const override;
     std::size_t bytesHeld() const override { return pixels_.size() * sizeof(std::uint32_t); }
 
 private:

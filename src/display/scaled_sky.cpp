@@ -23,11 +23,11 @@ void ScaledSky::scale(bool constellations) {
     constellations_ = constellations;
 }
 
-void ScaledSky::drawView(Surface& frame, std::int32_t left, bool constellations) {
+void ScaledSky::drawView(Surface& frame, std::int32_t left, bool constellations, Point at) {
     if (constellations != constellations_) {
         scale(constellations);
     }
-    copyWrappedColumns(frame, pixels_, left);
+    copyWrappedColumns(frame, pixels_, (left + at.x) % turnWidth_, at.y);
 }
 
 }  // namespace mirenza

@@ -15,7 +15,7 @@ class ScaledSky final : public SkyView {
 public:
     ScaledSky(const SkySource& source, std::int32_t screenHeight);
 
-    void drawView(Surface& frame, std::int32_t left, bool constellations) override;
+    void drawView(Surface& frame, std::int32_t left, bool constellations, Point at) override;
     std::size_t bytesHeld() const override { return pixels_.ownedBytes(); }
 
 private:

@@ -11,7 +11,8 @@ class SheetSaucer final : public SaucerDrawing {
 public:
     explicit SheetSaucer(const PictureSource& pictures);
 
-    void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame) const override;
+    void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
+              Point at) const override;
     std::size_t bytesHeld() const override { return sheet_.ownedBytes(); }
 
 private:

@@ -14,7 +14,7 @@ SkyRing::SkyRing(const SkySource& source, std::int32_t screenWidth, std::int32_t
                 std::min<std::int64_t>(turnWidth_, std::int64_t{screenWidth} + kAhead)),
             screenHeight) {}
 
-void SkyRing::drawView(Surface& frame, std::int32_t left, bool constellations) {
+void SkyRing::drawView(Surface& frame, std::int32_t left, bool constellations, Point at) {
     viewLeft_ += ((left - lastLeft_) % turnWidth_ + turnWidth_) % turnWidth_;
     lastLeft_ = left;
     if (constellations != constellations_) {
@@ -29,7 +29,7 @@ void SkyRing::drawView(Surface& frame, std::int32_t left, bool constellations) {
         keptFrom_ = viewLeft_;
         keptTo_ = viewLeft_ + width;
     }
-    copyWrappedColumns(frame, ring_, static_cast<std::int32_t>(viewLeft_ % width));
+    copyWrappedColumns(frame, ring_, static_cast<std::int32_t>((viewLeft_ + at.x) % width), at.y);
 }
 
 void SkyRing::drawColumns(std::int64_t from, std::int64_t to) {

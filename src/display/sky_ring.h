@@ -15,7 +15,7 @@ class SkyRing final : public SkyView {
 public:
     SkyRing(const SkySource& source, std::int32_t screenWidth, std::int32_t screenHeight);
 
-    void drawView(Surface& frame, std::int32_t left, bool constellations) override;
+    void drawView(Surface& frame, std::int32_t left, bool constellations, Point at) override;
     std::size_t bytesHeld() const override { return ring_.ownedBytes(); }
 
     // The columns drawn ahead of the view, at most.

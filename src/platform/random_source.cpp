@@ -42,6 +42,12 @@ double RandomSource::randomUnit() {
     return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
+RandomSource tickClockRandom(std::uint64_t seed) {
+    constexpr std::uint64_t kTickNanoseconds = 100'000'000;
+    return RandomSource([tick = std::uint64_t{0}]() mutable { return ++tick * kTickNanoseconds; },
+                        seed);
+}
+
 std::int32_t randomUpTo(RandomGenerator& source, std::int32_t n) {
     return roundToLong(source.randomUnit() * n);
 }

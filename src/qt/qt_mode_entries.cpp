@@ -1,12 +1,15 @@
 #include "qt/qt_mode_entries.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <utility>
+#include <vector>
 
 #include "preview/preview_geometry.h"
+#include "qt/full_screen_saver.h"
 #include "qt/preview_window.h"
 #include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
-#include "qt/saver_window.h"
 #include "qt/settings_dialog.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_windows.h"
@@ -15,15 +18,19 @@ namespace mirenza {
 
 namespace {
 
-// A screen locker's window as the display's screen: its size, with the screen's twips factors.
-class HostWindowScreen : public ScreenInfo {
-public:
-    explicit HostWindowScreen(const ScreenMetrics& metrics) : metrics_(metrics) {}
-    ScreenMetrics screenMetrics() const override { return metrics_; }
-
-private:
-    ScreenMetrics metrics_;
-};
+// The screens the saver covers, the primary one first.
+std::vector<QScreen*> screensFor(MonitorChoice choice) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    std::vector<QScreen*> screens{primary};
+    if (choice != MonitorChoice::Primary) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen != primary) {
+                screens.push_back(screen);
+            }
+        }
+    }
+    return screens;
+}
 
 }  // namespace
 
@@ -38,12 +45,21 @@ bool QtModeEntries::drawsInLockerWindows() const {
 
 void QtModeEntries::startFullScreen(const RunSettings& settings,
                                     std::optional<std::uint32_t> hostWindow) {
-    const std::int32_t appearRate = settings.appearRate;
     sky_ = std::make_unique<ProgramSky>(settings.language);
+    const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
     if (!hostWindow) {
-        saverWindow_ =
-            std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, sky_->source(), appearRate);
-        saverWindow_->showOverScreen();
+        const std::vector<QScreen*> screens = screensFor(settings.monitors);
+        if (settings.monitors == MonitorChoice::Each) {
+            for (QScreen* screen : screens) {
+                savers_.push_back(std::make_unique<FullScreenSaver>(
+                    outside, std::vector<QScreen*>{screen}, savers_.empty()));
+            }
+        } else {
+            savers_.push_back(std::make_unique<FullScreenSaver>(outside, screens, true));
+        }
+        for (const auto& saver : savers_) {
+            saver->show();
+        }
         return;
     }
     // As X window ids go, no id needs the top bit. A root window is taken as any other: savers
@@ -55,15 +71,11 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
         return;
     }
-    const int width = host.width;
-    const int height = host.height;
-    ScreenMetrics screen = runtime_.screenMetrics();
-    screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
-    screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
-    hostScreen_ = std::make_unique<HostWindowScreen>(screen);
-    saverWindow_ =
-        std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, sky_->source(), appearRate);
-    saverWindow_->showInHost(*hostWindow, width, height);
+    const Rect place{0, 0, host.width, host.height};
+    const SkyStart start{RandomSource::systemClockNanoseconds(),
+                         RandomSource::systemClockNanoseconds()};
+    savers_.push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place, place, start));
+    savers_.front()->show();
 }
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
@@ -117,11 +129,19 @@ bool QtModeEntries::watchHost(std::int32_t hostWindow, std::function<void(int, i
 }
 
 bool QtModeEntries::hasOpenWindow() const {
-    return saverWindow_ != nullptr || settingsDialog_ != nullptr || previewWindow_ != nullptr;
+    return !savers_.empty() || settingsDialog_ != nullptr || previewWindow_ != nullptr;
+}
+
+std::vector<const FullScreenSaver*> QtModeEntries::fullScreenSavers() const {
+    std::vector<const FullScreenSaver*> savers;
+    for (const auto& saver : savers_) {
+        savers.push_back(saver.get());
+    }
+    return savers;
 }
 
 void QtModeEntries::closeAll() {
-    saverWindow_.reset();
+    savers_.clear();
     settingsDialog_.reset();
     previewWindow_.reset();
 }

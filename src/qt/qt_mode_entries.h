@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "startup/start_up.h"
 
 namespace mirenza {
 
-class SaverWindow;
+class FullScreenSaver;
 class SettingsDialog;
 class PreviewWindow;
 class ProgramSky;
@@ -28,6 +29,8 @@ public:
     void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
     bool hasOpenWindow() const;
+    // The full-screen displays started: one over all monitors, or one for each.
+    std::vector<const FullScreenSaver*> fullScreenSavers() const;
     void closeAll();
 
 private:
@@ -40,11 +43,10 @@ private:
     // Outlives the windows: errors about a native window that went with its host must stay
     // swallowed until the window is gone.
     std::unique_ptr<X11HostWatch> hostWatch_;
-    // The host's window, standing in for the screen when the display is drawn inside it.
-    std::unique_ptr<ScreenInfo> hostScreen_;
     // The saver's skies, in the user's language; outlive the saver's window.
     std::unique_ptr<ProgramSky> sky_;
-    std::unique_ptr<SaverWindow> saverWindow_;
+    // One display over all monitors, or one for each.
+    std::vector<std::unique_ptr<FullScreenSaver>> savers_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<PreviewWindow> previewWindow_;
 };

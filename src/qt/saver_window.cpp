@@ -1,58 +1,47 @@
 #include "qt/saver_window.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "qt/heap_trim.h"
+#include "display/saver_caption.h"
 #include "qt/program_icon.h"
 #include "qt/qt_text.h"
 
 namespace mirenza {
 
-SaverWindow::SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
-                         const SkySource& sky, std::int32_t appearRate)
-    : display_(SaverServices{screen, cursor, process, random_, *this, *this, pictures_, sky},
-               appearRate) {
+SaverWindow::SaverWindow(SaverInput& input, QSize monitorPixels, bool captioned)
+    : input_(input), monitorPixels_(monitorPixels) {
     setFlags(Qt::Window | Qt::FramelessWindowHint);
-    setTitle(toQString(kSaverCaption));
+    if (captioned) {
+        setTitle(toQString(kSaverCaption));
+    }
     setIcon(programIcon());
-    tickTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&tickTimer_, &QTimer::timeout, this, [this] { display_.tick(); });
 }
 
-void SaverWindow::showOverScreen() {
-    display_.load();
-    QScreen* screen = QGuiApplication::primaryScreen();
+void SaverWindow::showOverScreen(QScreen* screen, bool takeFocus) {
     setScreen(screen);
     setGeometry(screen->geometry());
     showFullScreen();
-    requestActivate();
-    display_.prepareBackdrop();
-    returnFreedHeapToSystem();
+    if (takeFocus) {
+        requestActivate();
+    }
 }
 
-void SaverWindow::showInHost(std::uint32_t hostWindow, int widthPx, int heightPx) {
-    display_.load();
+void SaverWindow::showInHost(std::uint32_t hostWindow) {
     host_.emplace(hostWindow);
     host_->adopt([this] {
         create();
         return this;
     });
-    setGeometry(
-        QRect(QPoint(0, 0), ForeignHost::coveringSize(widthPx, heightPx, devicePixelRatio())));
+    setGeometry(QRect(QPoint(0, 0),
+                      ForeignHost::coveringSize(monitorPixels_.width(), monitorPixels_.height(),
+                                                devicePixelRatio())));
     show();
-    display_.prepareBackdrop();
-    returnFreedHeapToSystem();
-}
-
-void SaverWindow::startTicking(int intervalMs) {
-    tickTimer_.start(intervalMs);
 }
 
 Surface& SaverWindow::beginFrame() {
-    return frame_.begin(display_.width(), display_.height());
+    return frame_.begin(monitorPixels_.width(), monitorPixels_.height());
 }
 
 void SaverWindow::presentFrame() {
@@ -68,7 +57,7 @@ void SaverWindow::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {
-    display_.keyDown();
+    input_.keyDown();
 }
 
 // A click is a left-button press and release on the window; other buttons and moves do nothing.
@@ -84,7 +73,7 @@ void SaverWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && leftButtonDown_) {
         leftButtonDown_ = false;
         if (QRect(QPoint(0, 0), size()).contains(event->position().toPoint())) {
-            display_.click();
+            input_.click();
         }
     }
 }

@@ -1,39 +1,46 @@
 #pragma once
 
-#include <QTimer>
+#include <QSize>
 #include <QWindow>
 #include <cstdint>
 #include <optional>
 
 #include "display/display_services.h"
-#include "display/saver_display.h"
-#include "platform/random_source.h"
-#include "platform/runtime_services.h"
 #include "qt/backing_store_frame.h"
-#include "qt/built_in_pictures.h"
 #include "qt/foreign_host.h"
+
+class QScreen;
 
 namespace mirenza {
 
-// The full-screen window: borderless over the primary screen, cursor hidden; or, for a screen
-// locker, a child filling the locker's window. It only hands the timer, the click and the key
-// press to the display and lends it the window's own pixels to draw each frame in.
-class SaverWindow : public QWindow, private TickTimer, private FramePresenter {
+// What the full-screen display's windows hand on: a click on the sky and a key press.
+class SaverInput {
+public:
+    virtual ~SaverInput() = default;
+    virtual void click() = 0;
+    virtual void keyDown() = 0;
+};
+
+// One monitor's window of the full-screen display: borderless over its screen, or, for a screen
+// locker, a child filling the locker's window. It lends the display the window's own pixels to
+// draw its part of each frame in and hands the click and the key press on.
+class SaverWindow : public QWindow, public FramePresenter {
     Q_OBJECT
 
 public:
-    // The sky must outlive the window.
-    SaverWindow(const ScreenInfo& screen, CursorControl& cursor, ProcessControl& process,
-                const SkySource& sky, std::int32_t appearRate);
+    // Frames are at most the monitor's size in device pixels. Only the window that marks a
+    // running saver is captioned.
+    SaverWindow(SaverInput& input, QSize monitorPixels, bool captioned);
 
-    // Sets the display up, covers the primary screen, takes the keyboard focus (without a
-    // window manager nobody else would give it) and shows the first frame.
-    void showOverScreen();
+    // Covers the screen; the window that takes the keyboard focus asks for it, since without a
+    // window manager nobody else would give it.
+    void showOverScreen(QScreen* screen, bool takeFocus);
+    // Shows the window inside another program's window, without taking the focus: the host
+    // owns the keyboard.
+    void showInHost(std::uint32_t hostWindow);
 
-    // Sets the display up inside another program's window, whose size the screen handed to the
-    // constructor reports, and shows it there without taking the focus: the host owns the
-    // keyboard.
-    void showInHost(std::uint32_t hostWindow, int widthPx, int heightPx);
+    Surface& beginFrame() override;
+    void presentFrame() override;
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -44,15 +51,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void startTicking(int intervalMs) override;
-    Surface& beginFrame() override;
-    void presentFrame() override;
-
-    RandomSource random_;
-    BuiltInPictures pictures_;
-    QTimer tickTimer_{this};
+    SaverInput& input_;
+    QSize monitorPixels_;
     BackingStoreFrame frame_{*this};
-    SaverDisplay display_;
     bool leftButtonDown_ = false;
     // Last, so that the window leaves its host while the rest of it is still whole.
     std::optional<ForeignHost> host_;

@@ -1,5 +1,8 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace mirenza {
 
 std::int32_t readAppearRate(const std::string& path) {
@@ -8,6 +11,20 @@ std::int32_t readAppearRate(const std::string& path) {
 
 std::string readLanguageSetting(const std::string& path) {
     return getPrivateProfileString(kSettingsSection, kLanguageKey, "", path);
+}
+
+MonitorChoice readMonitorChoice(const std::string& path) {
+    std::string value = getPrivateProfileString(kSettingsSection, kMonitorsKey, "", path);
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) {
+        return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
+    });
+    if (value == "each") {
+        return MonitorChoice::Each;
+    }
+    if (value == "primary") {
+        return MonitorChoice::Primary;
+    }
+    return MonitorChoice::Span;
 }
 
 ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/monitor_choice.h"
 #include "platform/profile_file.h"
 #include "settings/appear_rate.h"
 #include "settings/settings_location.h"
@@ -16,6 +17,8 @@ inline constexpr std::string_view kSettingsSection = "Velloran Saver";
 inline constexpr std::string_view kAppearRateKey = "Pomuru出現率";
 // A language code ("ja", "en", "de") that overrides the system's language.
 inline constexpr std::string_view kLanguageKey = "Language";
+// How the saver uses several monitors: "span", "each" or "primary".
+inline constexpr std::string_view kMonitorsKey = "Monitors";
 
 // The stored appearance rate; kDefaultAppearRate when the file, its section or its key is
 // missing or the file cannot be read.
@@ -23,6 +26,10 @@ std::int32_t readAppearRate(const std::string& path);
 
 // The stored language code; empty when the file, its section or its key is missing.
 std::string readLanguageSetting(const std::string& path);
+
+// The stored choice of monitors, its value compared without regard to case; span when the file,
+// its section or its key is missing or the value is none of the three.
+MonitorChoice readMonitorChoice(const std::string& path);
 
 // Stores the rate's text as the file's value, making the folder of a per-user file first.
 ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target);

@@ -41,7 +41,8 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
 
     const SettingsLocation settings =
         settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
-    const RunSettings run{readAppearRate(settings.readPath), programLanguage(program)};
+    const RunSettings run{readAppearRate(settings.readPath), programLanguage(program),
+                          readMonitorChoice(settings.readPath)};
 
     switch (mode) {
         case Mode::Preview:

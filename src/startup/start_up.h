@@ -4,15 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "display/monitor_choice.h"
 #include "platform/runtime_services.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
 
-// What a mode needs of the settings: the appearance rate and the language to speak.
+// What a mode needs of the settings: the appearance rate, the language to speak and how the
+// full-screen display uses several monitors.
 struct RunSettings {
     std::int32_t appearRate = 0;
     std::string language;
+    MonitorChoice monitors = MonitorChoice::Span;
 };
 
 // The three ways the program can go on once start-up has chosen a mode. Each opens its

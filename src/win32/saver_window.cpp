@@ -21,12 +21,23 @@ namespace {
 constexpr wchar_t kSaverClass[] = L"MirenzaSaverWindow";
 constexpr UINT_PTR kTickTimerId = 1;
 
+Rect placeOf(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 }  // namespace
 
 SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language)
     : runtime_(runtime),
       sky_(builtInCatalogue(), std::move(language), text_),
-      display_(SaverServices{runtime, runtime, runtime, random_, *this, *this, pictures_, sky_},
+      display_(SaverServices{placeOf(primaryMonitorRect()),
+                             {{placeOf(primaryMonitorRect()), this}},
+                             runtime,
+                             runtime,
+                             random_,
+                             *this,
+                             pictures_,
+                             sky_},
                appearRate) {}
 
 SaverWindow::~SaverWindow() {

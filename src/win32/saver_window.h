@@ -43,7 +43,7 @@ private:
     void presentFrame() override;
 
     Win32Runtime& runtime_;
-    RandomSource random_;
+    RandomSource random_ = tickClockRandom(RandomSource::systemClockNanoseconds());
     BuiltInPictures pictures_;
     GdiTextRenderer text_;
     PaintedSky sky_;

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "qt/program_icon.h"
-#include "qt/program_sky.h"
 #include "qt/saver_window.h"
 #include "qt/settings_dialog.h"
 #include "skygen/program_icon.h"
@@ -475,30 +474,18 @@ TEST(ProgramIcon, EveryImageShowsTheSameNight) {
     }
 }
 
-class NoCursor : public CursorControl {
+class NoInput : public SaverInput {
 public:
-    void showCursor(bool /*show*/) override {}
-};
-
-class NoProcess : public ProcessControl {
-public:
-    void endProcess(int /*status*/) override {}
-};
-
-class NoScreen : public ScreenInfo {
-public:
-    ScreenMetrics screenMetrics() const override { return {}; }
+    void click() override {}
+    void keyDown() override {}
 };
 
 TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
     const std::map<int, QImage> images = trueColourImages();
     ASSERT_EQ(images.size(), std::size(kTrueColourSizes));
 
-    NoScreen screen;
-    NoCursor cursor;
-    NoProcess process;
-    const ProgramSky sky("ja");
-    SaverWindow display(screen, cursor, process, sky.source(), 0);
+    NoInput input;
+    SaverWindow display(input, QSize(1024, 768), true);
     SettingsDialog settings("ja");
     // A window without an icon of its own would show the application's: there is none, so the
     // icons below are the windows' own.

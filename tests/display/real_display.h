@@ -17,18 +17,14 @@ struct RealDisplay {
     RealDisplay(std::int32_t width, std::int32_t height, std::int32_t appearRate,
                 std::uint64_t seed)
         : runtime(width, height),
-          random([this] { return static_cast<std::uint64_t>(ticks) * 100'000'000U; }, seed),
+          random(tickClockRandom(seed)),
           display(runtime.services(random, pictures, sky.source()), appearRate) {
         display.load();
         display.prepareBackdrop();
     }
 
-    void tick() {
-        ++ticks;
-        display.tick();
-    }
+    void tick() { display.tick(); }
 
-    std::int64_t ticks = 0;
     const BuiltInPictures pictures;
     // The Japanese sky, as the saver was first made.
     const ProgramSky sky{"ja"};

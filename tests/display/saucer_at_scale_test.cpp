@@ -21,8 +21,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 struct FullSizeSaucer {
     explicit FullSizeSaucer(std::int32_t frame) {
         const ScaledSaucer saucer(BuiltInPictures(), SaucerCourse(3840, 2160));
-        saucer.draw(overBlack, {0, 0, 125, 125}, frame);
-        saucer.draw(overWhite, {0, 0, 125, 125}, frame);
+        saucer.draw(overBlack, {0, 0, 125, 125}, frame, {});
+        saucer.draw(overWhite, {0, 0, 125, 125}, frame, {});
     }
     // 0 where the saucer leaves the pixel bare, 255 where it covers it whole.
     int coverage(std::int32_t x, std::int32_t y) const {

@@ -48,17 +48,15 @@ bool anyPixelHas(const Surface& surface, std::uint32_t bits) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(SaverDisplayLoad, SizesTheScreenFromTwipsAndSetsTheSceneUp) {
+TEST(SaverDisplayLoad, SizesTheScreenFromItsMonitorAndSetsTheSceneUp) {
     // Above 768 rows the saucer starts on its course, 768 rows high and as wide as the screen
     // in proportion: 1920 x 1080 runs it on 1365 x 768.
     const struct {
         std::int32_t width, height;
-        float twipsPerPixel;
         std::int32_t saucerX, saucerY;
-    } kScreens[] = {
-        {1024, 768, 15.0F, 512, 256}, {1920, 1080, 12.0F, 682, 256}, {1366, 768, 15.0F, 683, 256}};
+    } kScreens[] = {{1024, 768, 512, 256}, {1920, 1080, 682, 256}, {1366, 768, 683, 256}};
     for (const auto& screen : kScreens) {
-        HeadlessRuntime runtime(screen.width, screen.height, screen.twipsPerPixel);
+        HeadlessRuntime runtime(screen.width, screen.height);
         RandomSource random;
         const fixtures::CodedPictures pictures(blankSheet());
         SaverDisplay display(runtime.services(random, pictures, pictures), 40);

@@ -128,7 +128,7 @@ TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
         const std::unique_ptr<SkyView> sky = makeSkyView(source.source(), c.width, c.height);
         Surface frame(c.width, c.height);
         for (std::int32_t left : c.lefts) {
-            sky->drawView(frame, left, false);
+            sky->drawView(frame, left, false, {});
             EXPECT_TRUE(showsSky(frame, false, c.height, left))
                 << c.width << "x" << c.height << " from column " << left;
         }
@@ -151,7 +151,7 @@ TEST(TrueProportionsTurn, AfterFourScreenHeightsTheViewIsBackWhereItBegan) {
     };
     Surface second(0, 0);
     for (const Check& check : kChecks) {
-        while (rig.ticks < check.tick - 1) {
+        while (rig.display.ticks() < check.tick - 1) {
             rig.tick();
         }
         if (check.clickBefore) {

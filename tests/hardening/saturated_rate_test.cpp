@@ -9,8 +9,8 @@
 
 #include "display/display_fixture.h"
 #include "hardening/hardening_settings.h"
-#include "headless/headless_runtime.h"
 #include "platform/profile_file.h"
+#include "platform/runtime_services.h"
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_file.h"
 #include "support/temp_settings_folder.h"
@@ -33,6 +33,12 @@ public:
     std::int16_t shownSliderValue = 0;
     bool closed = false;
     std::string failure;
+};
+
+// A 1024 x 768 screen at 96 DPI.
+class XgaScreen : public ScreenInfo {
+public:
+    ScreenMetrics screenMetrics() const override { return {15360, 11520, 15, 15}; }
 };
 
 struct SaturatedCase {
@@ -73,7 +79,7 @@ TEST_P(SaturatedRateTest, TurnsTheSaucerOffAndOpensTheSliderAtItsNearerEnd) {
 
     QuietDialogView view;
     SettingsDialogLogic dialog(view, UiLanguage::Japanese);
-    const HeadlessRuntime screen(1024, 768);
+    const XgaScreen screen;
     dialog.load(rate, settingsFile_, screen);
     EXPECT_EQ(dialog.sliderValue(), c.sliderEnd);
     EXPECT_EQ(view.shownSliderValue, c.sliderEnd);

@@ -1,7 +1,7 @@
-// The full-screen window on Qt's offscreen platform, beside the same display drawn without a
-// window: the display's frames reach the window's pixels, the timer drives the display, and the
-// keyboard and the mouse reach it as a user means them.
-#include "qt/saver_window.h"
+// The full-screen display on one screen of Qt's offscreen platform, beside the same display
+// drawn without a window: the display's frames reach the window's pixels, the timer drives the
+// display, and the keyboard and the mouse reach it as a user means them.
+#include "qt/full_screen_saver.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@
 #include "platform/random_source.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
-#include "qt/qt_runtime.h"
 
 namespace mirenza {
 namespace {
@@ -72,8 +71,8 @@ std::string firstDifference(const QImage& shown, const Surface& frame) {
 class SaverWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_.showOverScreen();
-        const auto timers = window_.findChildren<QTimer*>();
+        saver_.show();
+        const auto timers = saver_.findChildren<QTimer*>();
         ASSERT_EQ(timers.size(), 1);
         tickTimer_ = timers.front();
         // From here on the test ticks the window, in step with the reference.
@@ -97,11 +96,13 @@ protected:
 
     static QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 
-    QtRuntime screen_{"/s"};
     CountingCursor cursor_;
     RecordingProcess process_;
     const ProgramSky sky_{"ja"};
-    SaverWindow window_{screen_, cursor_, process_, sky_.source(), kNoSaucer};
+    FullScreenSaver saver_{SaverOutside{cursor_, process_, sky_.source(), kNoSaucer},
+                           {QGuiApplication::primaryScreen()},
+                           true};
+    SaverWindow& window_ = *saver_.windows().front();
     QTimer* tickTimer_ = nullptr;
     bool ticking_ = false;
 

@@ -5,17 +5,22 @@ namespace mirenza::soak {
 
 DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
     : runtime_(screenWidth, screenHeight),
-      random_(seed),
+      random_(tickClockRandom(seed)),
       screen_(screenWidth, screenHeight),
-      display_(SaverServices{runtime_, runtime_, runtime_, random_.source(), runtime_, *this,
-                             pictures_, sky_.source()},
+      display_(SaverServices{{0, 0, screenWidth, screenHeight},
+                             {{{0, 0, screenWidth, screenHeight}, this}},
+                             runtime_,
+                             runtime_,
+                             random_,
+                             runtime_,
+                             pictures_,
+                             sky_.source()},
                kAppearRate) {
     display_.load();
     display_.prepareBackdrop();
 }
 
 std::optional<std::string> DrawnDisplay::tick() {
-    random_.nextTick();
     framesBegun_ = 0;
     framesPresented_ = 0;
     display_.tick();

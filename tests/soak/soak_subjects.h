@@ -27,26 +27,6 @@ public:
     virtual TickView view(std::int64_t tick) const = 0;
 };
 
-// Random numbers as the program draws them: the real source, reseeded every tick from a clock.
-// The clock stands still between ticks and moves on by the timer's 100 ms at each, so a run is
-// repeatable from its seed instead of depending on the machine's timing.
-class TickClockRandom {
-public:
-    explicit TickClockRandom(std::uint64_t seed)
-        : source_([this] { return static_cast<std::uint64_t>(ticks_) * 100'000'000U; }, seed) {}
-    // The clock refers to this object, so it stays where it was made.
-    TickClockRandom(const TickClockRandom&) = delete;
-    TickClockRandom& operator=(const TickClockRandom&) = delete;
-
-    void nextTick() { ++ticks_; }
-    std::int64_t ticks() const { return ticks_; }
-    RandomGenerator& source() { return source_; }
-
-private:
-    std::int64_t ticks_ = 0;
-    RandomSource source_;
-};
-
 // The real display with the real pictures, drawing every frame.
 class DrawnDisplay final : public SoakSubject, private FramePresenter {
 public:
@@ -60,7 +40,7 @@ private:
     void presentFrame() override;
 
     HeadlessRuntime runtime_;
-    TickClockRandom random_;
+    RandomSource random_;
     BuiltInPictures pictures_;
     ProgramSky sky_{"ja"};
     // The screen's memory, which the display must draw into.
@@ -75,11 +55,10 @@ private:
 class StateOnlySubject final : public SoakSubject {
 public:
     StateOnlySubject(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
-        : random_(seed), state_(screenWidth, screenHeight, kAppearRate) {}
+        : random_(tickClockRandom(seed)), state_(screenWidth, screenHeight, kAppearRate) {}
 
     std::optional<std::string> tick() override {
-        random_.nextTick();
-        state_.tick(random_.source());
+        state_.tick(random_);
         return std::nullopt;
     }
     TickView view(std::int64_t tick) const override {
@@ -87,7 +66,7 @@ public:
     }
 
 private:
-    TickClockRandom random_;
+    RandomSource random_;
     DisplayState state_;
 };
 

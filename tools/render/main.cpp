@@ -42,11 +42,8 @@ int render(const RenderOptions& options) {
                      error.message().c_str());
         return 1;
     }
-    // The clock moves on 100 ms per tick, as it would on a real screen, so that every reseed
-    // takes the seed and the tick into account and nothing else.
-    std::int64_t tick = 0;
-    RandomSource random([&tick] { return static_cast<std::uint64_t>(tick) * 100'000'000U; },
-                        options.seed);
+    // Every reseed takes the seed and the tick into account and nothing else, as in the saver.
+    RandomSource random = tickClockRandom(options.seed);
     HeadlessRuntime runtime(options.width, options.height);
     const BuiltInPictures pictures;
     const ProgramSky sky(options.language.value_or(languageOfEnvironment([](std::string_view name) {
@@ -64,7 +61,7 @@ int render(const RenderOptions& options) {
     if (wanted(0) && !writeFrame(display.frame(), options.outDir, 0)) {
         return 1;
     }
-    for (tick = 1; tick <= lastFrame; ++tick) {
+    for (std::int64_t tick = 1; tick <= lastFrame; ++tick) {
         for (auto n = std::count(options.clicks.begin(), options.clicks.end(), tick); n > 0; --n) {
             display.click();
         }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "display/display_services.h"
+#include "display/saver_display.h"
+#include "display/sky_clock.h"
+#include "platform/random_source.h"
+#include "platform/rect.h"
+#include "platform/runtime_services.h"
+#include "qt/built_in_pictures.h"
+#include "qt/saver_window.h"
+#include "sky/sky_source.h"
+
+class QScreen;
+
+namespace mirenza {
+
+// What every full-screen display takes from outside; the sky must outlive it.
+struct SaverOutside {
+    CursorControl& cursor;
+    ProcessControl& process;
+    const SkySource& sky;
+    std::int32_t appearRate = 0;
+};
+
+// The full-screen display on the monitors it spans: one sky, one saucer, one timer, and a
+// window on each monitor that shows its part of every frame. A click on any of them swaps the
+// sky on all of them; any key ends the run.
+class FullScreenSaver : public QObject, public SaverInput, private TickTimer {
+public:
+    // A window over each screen, the sky spanning them all. With `marksRun`, the first screen's
+    // window is captioned, as the mark of a running saver, and takes the keyboard focus. The
+    // timer ticks every 100 ms from the first frame.
+    FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
+                    bool marksRun);
+    // A window filling a screen locker's window that stands at `place` of the virtual screen,
+    // the sky spanning `span`. The saver keeps to the sky's clock from `start`, as the savers
+    // on the other monitors do: it joins the sky at the tick the clock has reached and ticks at
+    // the clock's times, catching up on ticks its timer came too late for.
+    FullScreenSaver(const SaverOutside& outside, std::uint32_t hostWindow, const Rect& place,
+                    const Rect& span, const SkyStart& start);
+    ~FullScreenSaver() override;
+
+    // Sets the display up, shows the windows and the first frame.
+    void show();
+
+    void click() override { display_->click(); }
+    void keyDown() override { display_->keyDown(); }
+
+    const SaverDisplay& display() const { return *display_; }
+    // The windows, in the order of the screens; the first is captioned.
+    const std::vector<std::unique_ptr<SaverWindow>>& windows() const { return windows_; }
+
+private:
+    void makeDisplay(const SaverOutside& outside, const Rect& span,
+                     const std::vector<Rect>& places);
+    void onTimer();
+
+    void startTicking(int intervalMs) override;
+
+    std::vector<QScreen*> screens_;
+    bool marksRun_ = true;
+    std::optional<std::uint32_t> hostWindow_;
+    std::optional<SkyStart> clock_;
+    RandomSource random_;
+    BuiltInPictures pictures_;
+    QTimer timer_{this};
+    std::vector<std::unique_ptr<SaverWindow>> windows_;
+    std::unique_ptr<SaverDisplay> display_;
+};
+
+// The places of the screens in the virtual screen, in device pixels.
+Rect placeOf(const QScreen& screen);
+
+}  // namespace mirenza

@@ -1,0 +1,111 @@
+// One sky over several monitors: each monitor shows exactly its part of the frame that a single
+// screen of the span's bounding rectangle shows, the saucer cut at the monitors' edges.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/saver_display.h"
+#include "headless/headless_runtime.h"
+#include "platform/random_source.h"
+#include "platform/rect.h"
+#include "qt/built_in_pictures.h"
+#include "qt/program_sky.h"
+
+namespace mirenza {
+namespace {
+
+// The appearance rate at which the saucer comes most often.
+constexpr std::int32_t kOftenSeen = 80;
+constexpr std::int64_t kTicks = 400;
+constexpr std::uint64_t kSeed = 7;
+
+struct Display {
+    Display(const std::vector<Rect>& places, const ProgramSky& sky)
+        : runtime(places),
+          random(tickClockRandom(kSeed)),
+          display(runtime.services(random, pictures, sky.source()), kOftenSeen) {
+        display.load();
+        display.prepareBackdrop();
+    }
+
+    HeadlessRuntime runtime;
+    RandomSource random;
+    const BuiltInPictures pictures;
+    SaverDisplay display;
+};
+
+// The first row where the monitor's frame differs from its part of the span's frame, or -1.
+int firstDifferentRow(const Surface& monitor, const Surface& span, Point at) {
+    for (std::int32_t y = 0; y < monitor.height(); ++y) {
+        if (std::memcmp(monitor.row(y), span.row(at.y + y) + at.x,
+                        static_cast<std::size_t>(monitor.width()) * 4) != 0) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+TEST(Span, EachMonitorShowsItsPartOfTheSpansFrameTickForTick) {
+    const struct {
+        const char* name;
+        std::vector<Rect> monitors;
+        Rect span;
+    } kCases[] = {
+        // The saucer starts in the middle of its course: on the edge between the two.
+        {"two 1920x1080 side by side",
+         {{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}},
+         {0, 0, 3840, 1080}},
+        {"two of 4:3, one left of the primary",
+         {{0, 0, 1024, 768}, {-1024, 0, 1024, 768}},
+         {-1024, 0, 2048, 768}},
+        {"mixed heights, the taller one above the primary's top",
+         {{0, 0, 1920, 1080}, {1920, -360, 2560, 1440}},
+         {0, -360, 4480, 1440}},
+    };
+    const ProgramSky sky("ja");
+    for (const auto& c : kCases) {
+        Display monitors(c.monitors, sky);
+        Display whole({c.span}, sky);
+        ASSERT_EQ(monitors.display.width(), c.span.width) << c.name;
+        ASSERT_EQ(monitors.display.height(), c.span.height) << c.name;
+        int ticksAcrossAnEdge = 0;
+        for (std::int64_t tick = 0; tick <= kTicks; ++tick) {
+            if (tick > 0) {
+                if (tick == kTicks / 2) {
+                    monitors.display.click();
+                    whole.display.click();
+                }
+                monitors.display.tick();
+                whole.display.tick();
+            }
+            bool acrossAnEdge = false;
+            for (std::size_t i = 0; i < c.monitors.size(); ++i) {
+                const Rect& place = c.monitors[i];
+                const Point at{place.left - c.span.left, place.top - c.span.top};
+                ASSERT_EQ(firstDifferentRow(monitors.runtime.frame(i), whole.runtime.frame(0), at),
+                          -1)
+                    << c.name << ", monitor " << i << ", tick " << tick;
+            }
+            const SaucerState& saucer = whole.display.saucer();
+            const SaucerCourse& course = whole.display.state().saucerCourse();
+            if (saucer.width > 0) {
+                const std::int32_t left = course.toScreen(saucer.x) + c.span.left;
+                const std::int32_t right = left + course.toScreen(saucer.width);
+                // The edges between two monitors: every left edge but the span's.
+                for (const Rect& place : c.monitors) {
+                    const std::int32_t edge = place.left;
+                    acrossAnEdge =
+                        acrossAnEdge || (edge > c.span.left && left < edge && right > edge);
+                }
+            }
+            ticksAcrossAnEdge += acrossAnEdge ? 1 : 0;
+        }
+        EXPECT_GT(ticksAcrossAnEdge, 0) << c.name << ": the saucer never crossed an edge";
+    }
+}
+
+}  // namespace
+}  // namespace mirenza
