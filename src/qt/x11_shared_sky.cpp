@@ -71,10 +71,10 @@ SharedSkyStart::~SharedSkyStart() {
     }
 }
 
-// Whether a sky was running before: some slot had an owner, this process among them. Only called
-// with the server grabbed, so no other process can take the slot found free, nor end the sky,
-// between the look and the claim.
-bool SharedSkyStart::claimMemberSlot() {
+// A slot held by anyone, this process included, means the sky runs. Only called with the server
+// grabbed, so no other process can take the slot found free, nor end the sky, between the look
+// and the claim.
+bool SharedSkyStart::becomeMember() {
     if (memberWindow_ == 0) {
         memberWindow_ =
             XCreateSimpleWindow(display_, RootWindow(display_, screen_), 0, 0, 1, 1, 0, 0, 0);
@@ -85,15 +85,13 @@ bool SharedSkyStart::claimMemberSlot() {
         selections[slot] = XInternAtom(display_, memberSelectionName(screen_, slot).c_str(), False);
         owners[slot] = XGetSelectionOwner(display_, selections[slot]);
     }
-    const auto owned = [&owners](Window owner) {
-        return std::find(owners.begin(), owners.end(), owner) != owners.end();
-    };
     const bool running =
         std::any_of(owners.begin(), owners.end(), [](Window owner) { return owner != None; });
-    if (!owned(memberWindow_) && owned(None)) {
-        const auto freeSlot =
-            std::find(owners.begin(), owners.end(), Window{None}) - owners.begin();
-        XSetSelectionOwner(display_, selections[freeSlot], memberWindow_, CurrentTime);
+    const bool member = std::find(owners.begin(), owners.end(), memberWindow_) != owners.end();
+    const auto freeSlot = std::find(owners.begin(), owners.end(), Window{None});
+    if (!member && freeSlot != owners.end()) {
+        XSetSelectionOwner(display_, selections[freeSlot - owners.begin()], memberWindow_,
+                           CurrentTime);
     }
     return running;
 }
@@ -104,7 +102,7 @@ SkyStart SharedSkyStart::join(const SkyStart& fresh) {
     }
     const Window root = RootWindow(display_, screen_);
     XGrabServer(display_);
-    const bool skyRuns = claimMemberSlot();
+    const bool skyRuns = becomeMember();
     const std::optional<SkyStart> running =
         skyRuns ? readSkyStart(display_, root, property_) : std::nullopt;
     if (!running) {

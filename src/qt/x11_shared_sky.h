@@ -26,7 +26,8 @@ public:
     SkyStart join(const SkyStart& fresh);
 
 private:
-    bool claimMemberSlot();
+    // Whether a sky ran before this process became one of its members.
+    bool becomeMember();
 
     _XDisplay* display_ = nullptr;
     int screen_ = 0;
