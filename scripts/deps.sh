@@ -7,11 +7,11 @@ MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages_for() {
     case "$1" in
-        build) echo cmake ninja-build g++ qt6-base-dev libx11-dev ;;
+        build) echo cmake ninja-build g++ qt6-base-dev libx11-dev libxrandr-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback \
             fonts-nanum ;;
-        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick twm \
-            desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver ;;
+        test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
+            twm desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver ;;
         npm) echo npm ;;
         openssl) echo openssl ;;
         fuzz) echo clang libclang-rt-14-dev ;;

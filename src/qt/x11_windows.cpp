@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "qt/x11_monitors.h"
+
 namespace mirenza {
 
 namespace {
@@ -226,6 +228,10 @@ Rect X11Windows::windowRect(std::int32_t handle) const {
         return {};
     }
     return {left, top, attributes.width, attributes.height};
+}
+
+std::vector<Rect> X11Windows::monitors() const {
+    return x11Monitors(display_);
 }
 
 bool X11Windows::isRootWindow(std::int32_t handle) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
@@ -28,9 +29,12 @@ public:
     // Owns an X selection of the display, which the server takes back when the connection
     // closes, also when the process is killed. Without a display there is nothing to claim.
     bool claimInstance() override;
-    // A window's place on the screen and its size, in pixels; empty for a handle that names no
-    // window.
+    // A window's place on its root window (not in its parent) and its size, in pixels; empty for
+    // a handle that names no window. A screen locker's window for one monitor sits at that
+    // monitor's place.
     Rect windowRect(std::int32_t handle) const;
+    // The monitors at their places on the root window, the primary first (see x11Monitors).
+    std::vector<Rect> monitors() const;
     // Whether the handle names the root window of one of the display's screens.
     bool isRootWindow(std::int32_t handle) const;
 

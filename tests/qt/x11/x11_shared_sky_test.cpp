@@ -1,0 +1,135 @@
+// Saver processes of one screen agreeing on their sky's start, each over its own X connection
+// as separate processes would be.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "qt/x11_shared_sky.h"
+
+namespace mirenza {
+namespace {
+
+// Values that fill all 64 bits, so that a half lost or a sign spread shows.
+constexpr SkyStart kFirst{0xFEDCBA9876543210U, 0x8000000000000001U};
+constexpr SkyStart kSecond{0x0123456789ABCDEFU, 0xFFFFFFFF00000000U};
+constexpr SkyStart kThird{42, 7};
+constexpr SkyStart kFourth{0x00000000FFFFFFFFU, 0};
+
+class SharedSkyStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        watcher_ = XOpenDisplay(nullptr);
+        ASSERT_NE(watcher_, nullptr);
+        // Every case begins where no saver has run on this server.
+        XDeleteProperty(watcher_, DefaultRootWindow(watcher_),
+                        XInternAtom(watcher_, "_MIRENZA_SKY", False));
+        XSelectInput(watcher_, DefaultRootWindow(watcher_), SubstructureNotifyMask);
+        XSync(watcher_, False);
+    }
+    void TearDown() override {
+        if (watcher_ != nullptr) {
+            XCloseDisplay(watcher_);
+        }
+    }
+
+    static std::unique_ptr<SharedSkyStart> startSaver() {
+        auto saver = std::make_unique<SharedSkyStart>();
+        EXPECT_TRUE(saver->connected());
+        return saver;
+    }
+
+    // Ends a saver's connection and waits until the server has let go of what it held. The
+    // server destroys the client's window in the same step in which it drops its selections,
+    // so the window's DestroyNotify tells that the saver is gone for everyone.
+    void endSaver(std::unique_ptr<SharedSkyStart>& saver) {
+        saver.reset();
+        XEvent event{};
+        do {
+            XNextEvent(watcher_, &event);
+        } while (event.type != DestroyNotify);
+    }
+
+    Display* watcher_ = nullptr;
+};
+
+TEST_F(SharedSkyStartTest, TheFirstRecordsItsStartAndTheOthersReadIt) {
+    auto first = startSaver();
+    auto second = startSaver();
+    auto third = startSaver();
+    EXPECT_EQ(first->join(kFirst), kFirst);
+    EXPECT_EQ(second->join(kSecond), kFirst);
+    EXPECT_EQ(third->join(kThird), kFirst);
+    // Asking again changes nothing, also for the saver that recorded the sky.
+    EXPECT_EQ(first->join(kFourth), kFirst);
+    EXPECT_EQ(second->join(kFourth), kFirst);
+}
+
+TEST_F(SharedSkyStartTest, ASkyWhoseSaversHaveAllEndedIsNotJoined) {
+    auto first = startSaver();
+    auto second = startSaver();
+    ASSERT_EQ(first->join(kFirst), kFirst);
+    ASSERT_EQ(second->join(kSecond), kFirst);
+    endSaver(first);
+    endSaver(second);
+
+    auto next = startSaver();
+    EXPECT_EQ(next->join(kThird), kThird) << "the next session starts fresh";
+    auto nextButOne = startSaver();
+    EXPECT_EQ(nextButOne->join(kFourth), kThird);
+}
+
+// A monitor plugged in while the first savers have ended and others run: the sky goes on from
+// one saver to the next, however many of its savers have come and gone.
+TEST_F(SharedSkyStartTest, ASaverStartedLaterJoinsWhileAnySaverOfTheSkyRuns) {
+    auto first = startSaver();
+    auto second = startSaver();
+    ASSERT_EQ(first->join(kFirst), kFirst);
+    ASSERT_EQ(second->join(kSecond), kFirst);
+    endSaver(first);
+
+    auto third = startSaver();
+    EXPECT_EQ(third->join(kThird), kFirst);
+    endSaver(second);
+
+    auto fourth = startSaver();
+    EXPECT_EQ(fourth->join(kFourth), kFirst);
+    endSaver(third);
+    endSaver(fourth);
+
+    auto fifth = startSaver();
+    EXPECT_EQ(fifth->join(kSecond), kSecond);
+}
+
+// Another client wrote something else under the name: the savers start a sky of their own
+// rather than read a start from it.
+TEST_F(SharedSkyStartTest, AStartInAnotherFormIsNotRead) {
+    auto first = startSaver();
+    ASSERT_EQ(first->join(kFirst), kFirst);
+    const unsigned char text[] = "sixteen bytes!!!";
+    XChangeProperty(watcher_, DefaultRootWindow(watcher_),
+                    XInternAtom(watcher_, "_MIRENZA_SKY", False), XA_STRING, 8, PropModeReplace,
+                    text, 16);
+    XSync(watcher_, False);
+
+    auto second = startSaver();
+    EXPECT_EQ(second->join(kSecond), kSecond);
+    auto third = startSaver();
+    EXPECT_EQ(third->join(kThird), kSecond);
+}
+
+TEST(SharedSkyStartWithoutADisplay, JoinsNothing) {
+    const std::string display = std::getenv("DISPLAY");
+    setenv("DISPLAY", ":99999", 1);
+    SharedSkyStart saver;
+    setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_FALSE(saver.connected());
+    EXPECT_EQ(saver.join(kFirst), kFirst);
+}
+
+}  // namespace
+}  // namespace mirenza
