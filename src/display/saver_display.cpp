@@ -20,12 +20,18 @@ std::int32_t lengthOf(std::int64_t from, std::int64_t to) {
     return static_cast<std::int32_t>(to - from);
 }
 
-// The span and every monitor's place inside it.
-Rect boundsOf(const Rect& span, const std::vector<MonitorFrame>& monitors) {
-    std::int64_t left = span.left, top = span.top;
-    std::int64_t right = left + span.width, bottom = top + span.height;
+// The bounding rectangle of the virtual screen's monitors and the monitors drawn on.
+Rect spanOf(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFrame>& monitors) {
+    std::vector<Rect> places = virtualScreen;
     for (const MonitorFrame& monitor : monitors) {
-        const Rect& place = monitor.place;
+        places.push_back(monitor.place);
+    }
+    if (places.empty()) {
+        return {};
+    }
+    std::int64_t left = places.front().left, top = places.front().top;
+    std::int64_t right = left, bottom = top;
+    for (const Rect& place : places) {
         left = std::min<std::int64_t>(left, place.left);
         top = std::min<std::int64_t>(top, place.top);
         right = std::max<std::int64_t>(right, std::int64_t{place.left} + place.width);
@@ -41,7 +47,7 @@ SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRat
     : services_(services), appearRate_(appearRate), frame_(&kNoFrame) {}
 
 void SaverDisplay::load() {
-    const Rect span = boundsOf(services_.span, services_.monitors);
+    const Rect span = spanOf(services_.virtualScreen, services_.monitors);
     origin_ = {span.left, span.top};
     services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);

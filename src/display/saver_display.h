@@ -22,9 +22,9 @@
 namespace mirenza {
 
 struct SaverServices {
-    // The virtual screen the sky spans, in pixels: one monitor's place, or the bounding
-    // rectangle of all monitors. The display spans it and whatever monitors stand outside it.
-    Rect span;
+    // The places of the virtual screen's monitors, in pixels: the sky spans their bounding
+    // rectangle, together with every monitor it is drawn on.
+    std::vector<Rect> virtualScreen;
     // The monitors the display draws on, each its part of the span's frame.
     std::vector<MonitorFrame> monitors;
     CursorControl& cursor;

@@ -2,14 +2,9 @@
 
 #include <cstdint>
 
-namespace mirenza {
+#include "display/sky_start.h"
 
-// When a sky started, on the system clock, and the seed of its random numbers. Savers that
-// share it, one per monitor, draw the same sky and the same saucer in every tick.
-struct SkyStart {
-    std::uint64_t startNanoseconds = 0;
-    std::uint64_t seed = 0;
-};
+namespace mirenza {
 
 // The tick a sky that ticks every 100 ms from its start has reached at `nowNanoseconds`: the
 // nearest, as timers fire at the ticks' times or a little late; 0 before the start.

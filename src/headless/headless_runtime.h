@@ -32,14 +32,7 @@ public:
         for (const auto& monitor : monitors_) {
             frames.push_back({monitor->place, monitor.get()});
         }
-        return SaverServices{monitors_.front()->place,
-                             std::move(frames),
-                             *this,
-                             *this,
-                             random,
-                             *this,
-                             pictures,
-                             sky};
+        return SaverServices{{}, std::move(frames), *this, *this, random, *this, pictures, sky};
     }
 
     void showCursor(bool show) override { cursorCount_ += show ? 1 : -1; }

@@ -30,36 +30,34 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
       marksRun_(marksRun),
       random_(tickClockRandom(RandomSource::systemClockNanoseconds())) {
     std::vector<Rect> places;
-    Rect span;
     for (QScreen* screen : screens) {
         places.push_back(placeOf(*screen));
         windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(places.back()),
                                                          marksRun && windows_.empty()));
     }
-    if (!places.empty()) {
-        span = places.front();
-    }
-    makeDisplay(outside, span, places);
+    makeDisplay(outside, {}, places);
 }
 
 FullScreenSaver::FullScreenSaver(const SaverOutside& outside, std::uint32_t hostWindow,
-                                 const Rect& place, const Rect& span, const SkyStart& start)
+                                 const Rect& place, const std::vector<Rect>& virtualScreen,
+                                 const SkyStart& start)
     : hostWindow_(hostWindow), clock_(start), random_(tickClockRandom(start.seed)) {
     windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(place), true));
-    makeDisplay(outside, span, {place});
+    makeDisplay(outside, virtualScreen, {place});
 }
 
 FullScreenSaver::~FullScreenSaver() = default;
 
-void FullScreenSaver::makeDisplay(const SaverOutside& outside, const Rect& span,
+void FullScreenSaver::makeDisplay(const SaverOutside& outside,
+                                  const std::vector<Rect>& virtualScreen,
                                   const std::vector<Rect>& places) {
     std::vector<MonitorFrame> monitors;
     for (std::size_t i = 0; i < places.size(); ++i) {
         monitors.push_back({places[i], windows_[i].get()});
     }
     display_ = std::make_unique<SaverDisplay>(
-        SaverServices{span, std::move(monitors), outside.cursor, outside.process, random_, *this,
-                      pictures_, outside.sky},
+        SaverServices{virtualScreen, std::move(monitors), outside.cursor, outside.process, random_,
+                      *this, pictures_, outside.sky},
         outside.appearRate);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });

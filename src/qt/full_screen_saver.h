@@ -40,11 +40,12 @@ public:
     FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
                     bool marksRun);
     // A window filling a screen locker's window that stands at `place` of the virtual screen,
-    // the sky spanning `span`. The saver keeps to the sky's clock from `start`, as the savers
-    // on the other monitors do: it joins the sky at the tick the clock has reached and ticks at
-    // the clock's times, catching up on ticks its timer came too late for.
+    // whose monitors are `virtualScreen`: the sky spans them all. The saver keeps to the sky's
+    // clock from `start`, as the savers on the other monitors do: it joins the sky at the tick the
+    // clock has reached and ticks at the clock's times, catching up on ticks its timer came too
+    // late for.
     FullScreenSaver(const SaverOutside& outside, std::uint32_t hostWindow, const Rect& place,
-                    const Rect& span, const SkyStart& start);
+                    const std::vector<Rect>& virtualScreen, const SkyStart& start);
     ~FullScreenSaver() override;
 
     // Sets the display up, shows the windows and the first frame.
@@ -58,7 +59,7 @@ public:
     const std::vector<std::unique_ptr<SaverWindow>>& windows() const { return windows_; }
 
 private:
-    void makeDisplay(const SaverOutside& outside, const Rect& span,
+    void makeDisplay(const SaverOutside& outside, const std::vector<Rect>& virtualScreen,
                      const std::vector<Rect>& places);
     void onTimer();
 

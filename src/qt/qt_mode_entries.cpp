@@ -12,6 +12,7 @@
 #include "qt/qt_runtime.h"
 #include "qt/settings_dialog.h"
 #include "qt/x11_host_watch.h"
+#include "qt/x11_shared_sky.h"
 #include "qt/x11_windows.h"
 
 namespace mirenza {
@@ -71,10 +72,20 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
         return;
     }
-    const Rect place{0, 0, host.width, host.height};
-    const SkyStart start{RandomSource::systemClockNanoseconds(),
+    const SkyStart fresh{RandomSource::systemClockNanoseconds(),
                          RandomSource::systemClockNanoseconds()};
-    savers_.push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place, place, start));
+    if (settings.monitors == MonitorChoice::Span) {
+        // A locker starts a saver like this one on every monitor: each shows its part of the
+        // sky that the first of them started.
+        sharedSky_ = std::make_unique<SharedSkyStart>();
+        savers_.push_back(std::make_unique<FullScreenSaver>(
+            outside, *hostWindow, host, windows_.monitors(), sharedSky_->join(fresh)));
+    } else {
+        // Every monitor, or the locker's one window, its own sky.
+        const Rect place{0, 0, host.width, host.height};
+        savers_.push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place,
+                                                            std::vector<Rect>{}, fresh));
+    }
     savers_.front()->show();
 }
 

@@ -14,6 +14,7 @@ class PreviewWindow;
 class ProgramSky;
 class QtRuntime;
 class X11HostWatch;
+class SharedSkyStart;
 class X11Windows;
 
 // Opens the window of the chosen mode and keeps it for the rest of the run.
@@ -43,6 +44,8 @@ private:
     // Outlives the windows: errors about a native window that went with its host must stay
     // swallowed until the window is gone.
     std::unique_ptr<X11HostWatch> hostWatch_;
+    // The start of the sky that the savers on all monitors share, while this one runs.
+    std::unique_ptr<SharedSkyStart> sharedSky_;
     // The saver's skies, in the user's language; outlive the saver's window.
     std::unique_ptr<ProgramSky> sky_;
     // One display over all monitors, or one for each.

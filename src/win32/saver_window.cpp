@@ -30,7 +30,7 @@ Rect placeOf(const RECT& rect) {
 SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language)
     : runtime_(runtime),
       sky_(builtInCatalogue(), std::move(language), text_),
-      display_(SaverServices{placeOf(primaryMonitorRect()),
+      display_(SaverServices{{},
                              {{placeOf(primaryMonitorRect()), this}},
                              runtime,
                              runtime,
