@@ -1,13 +1,13 @@
 // A stand-in for the window of another program that the program draws into (a preview host or
 // any other embedding host), for the end-to-end tests.
 //
-//   host_window [--vanish-when-entered] [--report-client-messages] WIDTHxHEIGHT [CAPTION]
+//   host_window [--vanish-when-entered] [--report-client-messages] WIDTHxHEIGHT[+X+Y] [CAPTION]
 //
-// Creates and maps a top-level window of that size, filled with magenta, a colour no picture of
-// the program uses, so that any part a child leaves uncovered shows in a screenshot. Once the
-// window is mapped its id is printed in hexadecimal ("0x..."), as X11 tools print window ids.
-// The program lives until it is killed, until its window is closed (WM_DELETE_WINDOW) or until
-// someone else destroys its window; the last two end it with status 0.
+// Creates and maps a top-level window of that size, at 10,10 or the place given, filled with
+// magenta, a colour no picture of the program uses, so that any part a child leaves uncovered shows
+// in a screenshot. Once the window is mapped its id is printed in hexadecimal ("0x..."), as X11
+// tools print window ids. The program lives until it is killed, until its window is closed
+// (WM_DELETE_WINDOW) or until someone else destroys its window; the last two end it with status 0.
 //
 // With --vanish-when-entered the window destroys itself the moment another program puts a
 // window into it, before that program can go on using it: the worst moment for the guest.
@@ -31,11 +31,12 @@ namespace {
 
 constexpr unsigned long kMagenta = 0xFF00FF;
 
-bool parseSize(const char* text, unsigned& width, unsigned& height) {
+bool parseGeometry(const char* text, unsigned& width, unsigned& height, int& x, int& y) {
     char rest = '\0';
     int w = 0;
     int h = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) != 2 || w <= 0 || h <= 0) {
+    const int fields = std::sscanf(text, "%dx%d+%d+%d%c", &w, &h, &x, &y, &rest);
+    if ((fields != 2 && fields != 4) || w <= 0 || h <= 0) {
         return false;
     }
     width = static_cast<unsigned>(w);
@@ -67,10 +68,12 @@ int main(int argc, char** argv) {
     }
     unsigned width = 0;
     unsigned height = 0;
-    if (argc < 2 || argc > 3 || !parseSize(argv[1], width, height)) {
+    int x = 10;
+    int y = 10;
+    if (argc < 2 || argc > 3 || !parseGeometry(argv[1], width, height, x, y)) {
         std::fprintf(stderr,
                      "usage: host_window [--vanish-when-entered] [--report-client-messages] "
-                     "WIDTHxHEIGHT [CAPTION]\n");
+                     "WIDTHxHEIGHT[+X+Y] [CAPTION]\n");
         return 2;
     }
     const char* caption = argc == 3 ? argv[2] : "Host";
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "host_window: cannot open display\n");
         return 1;
     }
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 10, width,
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, width,
                                               height, 0, kMagenta, kMagenta);
     // No SubstructureRedirect: a host that asked for it would swallow the map requests of the
     // windows put into it.
