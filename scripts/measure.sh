@@ -4,12 +4,14 @@
 # memory at the end of them.
 #   scripts/measure.sh [--binary PATH] [--seconds N] [SIZE...]
 # PATH is build/mirenza unless given (built when missing), N the seconds over which CPU use is
-# taken (20), SIZE is WIDTHxHEIGHT (1920x1080 and 3840x2160 unless given).
+# taken (20), SIZE is WIDTHxHEIGHT (1920x1080 and 3840x2160 unless given), or monitors side by
+# side, WIDTHxHEIGHT+WIDTHxHEIGHT..., on one screen as wide as all of them, which the saver spans.
 source "$(dirname "$0")/deps.sh"
+source "$(dirname "$0")/monitors.sh"
 need_packages test run
 
 usage() {
-    echo "usage: $0 [--binary PATH] [--seconds N] [WIDTHxHEIGHT...]" >&2
+    echo "usage: $0 [--binary PATH] [--seconds N] [WIDTHxHEIGHT[+WIDTHxHEIGHT...]...]" >&2
     exit 2
 }
 binary='' seconds=20 sizes=()
@@ -18,7 +20,8 @@ while [ $# -gt 0 ]; do
         --binary) [ $# -ge 2 ] || usage; binary=$2; shift 2 ;;
         --seconds) [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || usage; seconds=$2; shift 2 ;;
         -*) usage ;;
-        *) [[ $1 =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || usage; sizes+=("$1"); shift ;;
+        *) [[ $1 =~ ^[1-9][0-9]*x[1-9][0-9]*(\+[1-9][0-9]*x[1-9][0-9]*)*$ ]] || usage
+            sizes+=("$1"); shift ;;
     esac
 done
 [ ${#sizes[@]} -gt 0 ] || sizes=(1920x1080 3840x2160)
@@ -86,12 +89,20 @@ mib() { # mib FIELD -> the field of the saver's /proc status, in MiB
     awk -v f="$1:" '$1 == f { printf "%.1f", $2 / 1024 }' "/proc/$saver_pid/status"
 }
 
-measure() { # measure WIDTHxHEIGHT
+measure() { # measure WIDTHxHEIGHT[+WIDTHxHEIGHT...]
+    # Monitors side by side on a screen as wide as all of them and as high as the highest.
+    local monitor monitors=() width=0 height=0
+    for monitor in ${1//+/ }; do
+        monitors+=("$monitor+$width+0")
+        width=$((width + ${monitor%x*}))
+        height=$((height > ${monitor#*x} ? height : ${monitor#*x}))
+    done
     # -fbdir: the screen's pixels can be read from a file without a request to the server, so
     # watching for the first frame costs the server nothing. -nocursor: the cursor the server
     # draws into those pixels would look like a frame.
     rm -f "$tmp/display" "$tmp/fb/"*
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -nocursor -fbdir "$tmp/fb" \
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -nocursor \
+        -fbdir "$tmp/fb" \
         3>"$tmp/display" 2>"$tmp/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 200); do
@@ -100,7 +111,10 @@ measure() { # measure WIDTHxHEIGHT
     done
     [ -s "$tmp/display" ] || die "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$tmp/display")"
-    [ "$(xdotool getdisplaygeometry)" = "${1/x/ }" ] || die "Xvfb did not make a $1 screen"
+    [ "$(xdotool getdisplaygeometry)" = "$width $height" ] || die "Xvfb did not make a $1 screen"
+    if [ ${#monitors[@]} -gt 1 ]; then
+        set_monitors "${monitors[@]}" || die "the monitors $1 cannot be set"
+    fi
     local fb=$tmp/fb/Xvfb_screen0
     cp "$fb" "$tmp/blank"
 

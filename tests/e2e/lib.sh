@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: a private Xvfb, checks that count, and clean-up of every
 # process a script started.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/monitors.sh"
 
 : "${MIRENZA:?path of the mirenza binary}"
 E2E_TMP=$(mktemp -d)
@@ -43,27 +44,6 @@ start_xvfb() { # start_xvfb [GEOMETRY...]
     done
     [ -s "$E2E_TMP/display" ] || { echo "Xvfb did not start"; cat "$E2E_TMP/xvfb.log"; exit 1; }
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-}
-
-# Makes the X screen show the given monitors (RandR monitors, "WIDTHxHEIGHT+X+Y" each, at 96
-# dots per inch), replacing those set before. The first is the primary: it takes the screen's
-# output, which stands in for the automatic monitor that would otherwise cover the whole screen.
-set_monitors() { # set_monitors GEOMETRY...
-    local name geometry output=screen i=0
-    # Automatic monitors are listed with a "+" before the name, the primary with a "*".
-    for name in $(xrandr --listmonitors |
-        awk 'NR > 1 && $2 !~ /^[*]?[+]/ { sub(/^[*]/, "", $2); print $2 }'); do
-        xrandr --delmonitor "$name" >/dev/null || return 1
-    done
-    for geometry in "$@"; do
-        [[ $geometry =~ ^([0-9]+)x([0-9]+)(\+[0-9]+\+[0-9]+)$ ]] || return 1
-        local width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]} place=${BASH_REMATCH[3]}
-        xrandr --setmonitor "M$i" \
-            "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))$place" "$output" \
-            >/dev/null || return 1
-        output=none
-        i=$((i + 1))
-    done
 }
 
 pass() { E2E_PASSED=$((E2E_PASSED + 1)); echo "ok: $1"; }
