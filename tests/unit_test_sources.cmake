@@ -7,6 +7,7 @@ set(mirenza_portable_unit_tests
   display/saucer_course_test.cpp
   display/scaled_saucer_test.cpp
   display/saver_display_test.cpp
+  display/sky_clock_test.cpp
   platform/checked_math_test.cpp
   platform/profile_file_test.cpp
   platform/random_source_test.cpp
@@ -18,6 +19,7 @@ set(mirenza_portable_unit_tests
   sky/sky_painting_test.cpp
   sky/star_places_test.cpp
   settings/settings_location_test.cpp
+  settings/monitor_choice_test.cpp
   startup/command_line_test.cpp
   startup/saver_host_test.cpp
   startup/start_up_test.cpp

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "headless/headless_runtime.h"
+#include "platform/random_source.h"
 
 namespace mirenza {
 namespace {
@@ -168,6 +170,40 @@ TEST(SaverDisplayClick, AtAnyOffsetShowsTheSameViewOfTheOtherSky) {
             ASSERT_EQ(shown[n] & ~kConstellationBit, stars[n]) << "tick " << tick;
         }
     }
+}
+
+// A saver that joins a sky others started steps through the ticks it missed and from then on
+// shows what a saver that ran from the start shows, also after catching up on late ticks.
+TEST(SaverDisplayJoin, ALateSaverShowsTheFramesOfOneThatRanFromTheStart) {
+    struct Saver {
+        explicit Saver(std::int64_t joinAt)
+            : random(tickClockRandom(5)),
+              display(runtime.services(random, pictures, pictures), 80) {
+            display.load();
+            display.skipTo(joinAt);
+            display.prepareBackdrop();
+        }
+        // A sheet whose black masks and pictures show the saucer as a black square.
+        fixtures::CodedPictures pictures{Surface(480, 240, 0)};
+        HeadlessRuntime runtime{320, 240};
+        RandomSource random;
+        SaverDisplay display;
+    };
+    Saver fromStart(0);
+    Saver late(300);
+    int framesWithSaucer = 0;
+    for (std::int64_t tick = 1; tick <= 600; ++tick) {
+        fromStart.display.tick();
+        // Now and then the late saver's timer comes too late and it catches up on ticks.
+        if (tick > 300 && (tick < 400 || tick % 7 == 0)) {
+            late.display.tickTo(tick);
+            ASSERT_EQ(late.display.ticks(), tick);
+            ASSERT_EQ(pixelsOf(late.display.frame()), pixelsOf(fromStart.display.frame()))
+                << "tick " << tick;
+            framesWithSaucer += fromStart.display.saucer().width > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(framesWithSaucer, 0) << "the saucer never showed";
 }
 
 TEST(SaverDisplayExit, AnyKeyShowsTheCursorAndEndsWithStatusZero) {
