@@ -233,10 +233,6 @@ void SettingsDialog::setLeftTwips(float left) {
                    0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SettingsDialog::showRateText(const std::string& text) {
-    ::SetWindowTextW(controls_->rateText(), toWide(text).c_str());
-}
-
 void SettingsDialog::showSliderValue(std::int16_t value) {
     ::SetScrollPos(controls_->rateSlider(), SB_CTL, value, TRUE);
 }

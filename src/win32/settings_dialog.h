@@ -47,7 +47,6 @@ private:
     float outerHeightTwips() const override;
     void setTopTwips(float top) override;
     void setLeftTwips(float left) override;
-    void showRateText(const std::string& text) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;
