@@ -30,7 +30,9 @@ private:
 QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
     : runtime_(runtime), windows_(windows) {}
 
-QtModeEntries::~QtModeEntries() = default;
+QtModeEntries::~QtModeEntries() {
+    closeAll();
+}
 
 bool QtModeEntries::drawsInLockerWindows() const {
     return true;
@@ -41,9 +43,9 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     const std::int32_t appearRate = settings.appearRate;
     sky_ = std::make_unique<ProgramSky>(settings.language);
     if (!hostWindow) {
-        saverWindow_ =
-            std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, sky_->source(), appearRate);
-        saverWindow_->showOverScreen();
+        keep(
+            std::make_unique<SaverWindow>(runtime_, runtime_, runtime_, sky_->source(), appearRate))
+            .showOverScreen();
         return;
     }
     // As X window ids go, no id needs the top bit. A root window is taken as any other: savers
@@ -61,20 +63,20 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     screen.widthTwips = static_cast<float>(width) * screen.twipsPerPixelX;
     screen.heightTwips = static_cast<float>(height) * screen.twipsPerPixelY;
     hostScreen_ = std::make_unique<HostWindowScreen>(screen);
-    saverWindow_ =
-        std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, sky_->source(), appearRate);
-    saverWindow_->showInHost(*hostWindow, width, height);
+    keep(
+        std::make_unique<SaverWindow>(*hostScreen_, runtime_, runtime_, sky_->source(), appearRate))
+        .showInHost(*hostWindow, width, height);
 }
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
-    settingsDialog_ = std::make_unique<SettingsDialog>(settings.language);
-    settingsDialog_->load(settings.appearRate, settingsFile, runtime_);
+    SettingsDialog& dialog = keep(std::make_unique<SettingsDialog>(settings.language));
+    dialog.load(settings.appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
-    QObject::connect(settingsDialog_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
-    settingsDialog_->show();
-    settingsDialog_->activateWindow();
+    QObject::connect(&dialog, &QDialog::finished, [this] { runtime_.endProcess(0); });
+    dialog.show();
+    dialog.activateWindow();
 }
 
 void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) {
@@ -97,7 +99,7 @@ void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostW
     if (!watched) {
         return;
     }
-    previewWindow_ = std::make_unique<PreviewWindow>(settings.language);
+    previewWindow_ = &keep(std::make_unique<PreviewWindow>(settings.language));
     previewWindow_->attachTo(hostWindowHandle);
     previewWindow_->showPreview(geometry);
 }
@@ -114,16 +116,6 @@ bool QtModeEntries::watchHost(std::int32_t hostWindow, std::function<void(int, i
         return false;
     }
     return true;
-}
-
-bool QtModeEntries::hasOpenWindow() const {
-    return saverWindow_ != nullptr || settingsDialog_ != nullptr || previewWindow_ != nullptr;
-}
-
-void QtModeEntries::closeAll() {
-    saverWindow_.reset();
-    settingsDialog_.reset();
-    previewWindow_.reset();
 }
 
 }  // namespace mirenza

@@ -7,8 +7,6 @@
 
 namespace mirenza {
 
-class SaverWindow;
-class SettingsDialog;
 class PreviewWindow;
 class ProgramSky;
 class QtRuntime;
@@ -27,9 +25,6 @@ public:
     void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;
     void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
-    bool hasOpenWindow() const;
-    void closeAll();
-
 private:
     // Ends the run when the host goes away. False when the host cannot be watched (it is gone
     // already, or there is no X connection): nothing may be shown in it then.
@@ -44,9 +39,7 @@ private:
     std::unique_ptr<ScreenInfo> hostScreen_;
     // The saver's skies, in the user's language; outlive the saver's window.
     std::unique_ptr<ProgramSky> sky_;
-    std::unique_ptr<SaverWindow> saverWindow_;
-    std::unique_ptr<SettingsDialog> settingsDialog_;
-    std::unique_ptr<PreviewWindow> previewWindow_;
+    PreviewWindow* previewWindow_ = nullptr;  // kept by the base while the preview runs
 };
 
 }  // namespace mirenza
