@@ -1,5 +1,6 @@
-# The unit tests of the toolkit-free core that hold on every system, relative to tests/; the
-# Linux build adds its *_posix_test.cpp files, the Windows build its own in tests/windows/core.
+# The unit tests of the toolkit-free core, relative to tests/: those that hold on every system,
+# and beside them the tests of each system's own part, *_posix_test.cpp for the Linux build and
+# *_win32_test.cpp for the Windows build.
 set(mirenza_portable_unit_tests
   display/compose_frame_test.cpp
   display/init_saucer_test.cpp
@@ -24,4 +25,14 @@ set(mirenza_portable_unit_tests
   startup/saver_host_test.cpp
   startup/start_up_test.cpp
 )
-list(TRANSFORM mirenza_portable_unit_tests PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+set(mirenza_posix_unit_tests
+  platform/profile_file_posix_test.cpp
+  settings/settings_location_posix_test.cpp
+)
+set(mirenza_win32_unit_tests
+  platform/profile_file_win32_test.cpp
+  settings/settings_location_win32_test.cpp
+)
+foreach(list mirenza_portable_unit_tests mirenza_posix_unit_tests mirenza_win32_unit_tests)
+  list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+endforeach()

@@ -38,7 +38,9 @@ std::vector<QScreen*> screensFor(MonitorChoice choice) {
 QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
     : runtime_(runtime), windows_(windows) {}
 
-QtModeEntries::~QtModeEntries() = default;
+QtModeEntries::~QtModeEntries() {
+    closeAll();
+}
 
 bool QtModeEntries::drawsInLockerWindows() const {
     return true;
@@ -50,15 +52,16 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
     if (!hostWindow) {
         const std::vector<QScreen*> screens = screensFor(settings.monitors);
+        savers_ = &keep(std::make_unique<FullScreenSavers>());
         if (settings.monitors == MonitorChoice::Each) {
             for (QScreen* screen : screens) {
-                savers_.push_back(std::make_unique<FullScreenSaver>(
-                    outside, std::vector<QScreen*>{screen}, savers_.empty()));
+                savers_->push_back(std::make_unique<FullScreenSaver>(
+                    outside, std::vector<QScreen*>{screen}, savers_->empty()));
             }
         } else {
-            savers_.push_back(std::make_unique<FullScreenSaver>(outside, screens, true));
+            savers_->push_back(std::make_unique<FullScreenSaver>(outside, screens, true));
         }
-        for (const auto& saver : savers_) {
+        for (const auto& saver : *savers_) {
             saver->show();
         }
         return;
@@ -74,30 +77,31 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     }
     const SkyStart fresh{RandomSource::systemClockNanoseconds(),
                          RandomSource::systemClockNanoseconds()};
+    savers_ = &keep(std::make_unique<FullScreenSavers>());
     if (settings.monitors == MonitorChoice::Span) {
         // A locker starts a saver like this one on every monitor: each shows its part of the
         // sky that the first of them started.
         sharedSky_ = std::make_unique<SharedSkyStart>();
-        savers_.push_back(std::make_unique<FullScreenSaver>(
+        savers_->push_back(std::make_unique<FullScreenSaver>(
             outside, *hostWindow, host, windows_.monitors(), sharedSky_->join(fresh)));
     } else {
         // Every monitor, or the locker's one window, its own sky.
         const Rect place{0, 0, host.width, host.height};
-        savers_.push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place,
-                                                            std::vector<Rect>{}, fresh));
+        savers_->push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place,
+                                                             std::vector<Rect>{}, fresh));
     }
-    savers_.front()->show();
+    savers_->front()->show();
 }
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     runtime_.processPendingEvents();
-    settingsDialog_ = std::make_unique<SettingsDialog>(settings.language);
-    settingsDialog_->load(settings.appearRate, settingsFile, runtime_);
+    SettingsDialog& dialog = keep(std::make_unique<SettingsDialog>(settings.language));
+    dialog.load(settings.appearRate, settingsFile, runtime_);
     // Shown once: the run is over as soon as the dialog closes, however it closes, whatever
     // other windows Qt may still count as open.
-    QObject::connect(settingsDialog_.get(), &QDialog::finished, [this] { runtime_.endProcess(0); });
-    settingsDialog_->show();
-    settingsDialog_->activateWindow();
+    QObject::connect(&dialog, &QDialog::finished, [this] { runtime_.endProcess(0); });
+    dialog.show();
+    dialog.activateWindow();
 }
 
 void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) {
@@ -120,7 +124,7 @@ void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostW
     if (!watched) {
         return;
     }
-    previewWindow_ = std::make_unique<PreviewWindow>(settings.language);
+    previewWindow_ = &keep(std::make_unique<PreviewWindow>(settings.language));
     previewWindow_->attachTo(hostWindowHandle);
     previewWindow_->showPreview(geometry);
 }
@@ -139,22 +143,14 @@ bool QtModeEntries::watchHost(std::int32_t hostWindow, std::function<void(int, i
     return true;
 }
 
-bool QtModeEntries::hasOpenWindow() const {
-    return !savers_.empty() || settingsDialog_ != nullptr || previewWindow_ != nullptr;
-}
-
 std::vector<const FullScreenSaver*> QtModeEntries::fullScreenSavers() const {
     std::vector<const FullScreenSaver*> savers;
-    for (const auto& saver : savers_) {
-        savers.push_back(saver.get());
+    if (savers_ != nullptr) {
+        for (const auto& saver : *savers_) {
+            savers.push_back(saver.get());
+        }
     }
     return savers;
-}
-
-void QtModeEntries::closeAll() {
-    savers_.clear();
-    settingsDialog_.reset();
-    previewWindow_.reset();
 }
 
 }  // namespace mirenza

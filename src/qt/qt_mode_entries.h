@@ -9,12 +9,12 @@
 namespace mirenza {
 
 class FullScreenSaver;
-class SettingsDialog;
+using FullScreenSavers = std::vector<std::unique_ptr<FullScreenSaver>>;
 class PreviewWindow;
 class ProgramSky;
 class QtRuntime;
-class X11HostWatch;
 class SharedSkyStart;
+class X11HostWatch;
 class X11Windows;
 
 // Opens the window of the chosen mode and keeps it for the rest of the run.
@@ -29,10 +29,8 @@ public:
     void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;
     void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
-    bool hasOpenWindow() const;
     // The full-screen displays started: one over all monitors, or one for each.
     std::vector<const FullScreenSaver*> fullScreenSavers() const;
-    void closeAll();
 
 private:
     // Ends the run when the host goes away. False when the host cannot be watched (it is gone
@@ -48,10 +46,9 @@ private:
     std::unique_ptr<SharedSkyStart> sharedSky_;
     // The saver's skies, in the user's language; outlive the saver's window.
     std::unique_ptr<ProgramSky> sky_;
-    // One display over all monitors, or one for each.
-    std::vector<std::unique_ptr<FullScreenSaver>> savers_;
-    std::unique_ptr<SettingsDialog> settingsDialog_;
-    std::unique_ptr<PreviewWindow> previewWindow_;
+    // One display over all monitors, or one for each; kept by the base while they run.
+    FullScreenSavers* savers_ = nullptr;
+    PreviewWindow* previewWindow_ = nullptr;  // kept by the base while the preview runs
 };
 
 }  // namespace mirenza

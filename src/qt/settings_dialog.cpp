@@ -43,8 +43,6 @@ const char* objectNameOf(DialogControl control) {
             return "lowMark";
         case DialogControl::HighMark:
             return "highMark";
-        case DialogControl::RateText:
-            return "rateText";
         case DialogControl::CreditLabel:
             return "creditLabel";
     }
@@ -63,7 +61,7 @@ void setColours(QWidget* widget, const ControlLayout& layout) {
     }
     widget->setPalette(colours);
     // A label fills its own background, or the dialog's picture shows through it.
-    widget->setAutoFillBackground(layout.fill == Fill::Window || layout.fill == Fill::ButtonText);
+    widget->setAutoFillBackground(layout.fill == Fill::ButtonText);
 }
 
 QScrollBar* makeSlider(QWidget* dialog, std::int16_t value) {
@@ -143,7 +141,6 @@ SettingsDialog::SettingsDialog(std::string language)
         widget->setObjectName(QLatin1String(objectNameOf(control.control)));
         widget->setFont(japaneseFont(control.font));
         setColours(widget, control);
-        widget->setVisible(control.visible);
         Rect place = pixelsOf(control.twips, metrics);
         if (control.control == DialogControl::RateCaption) {
             place = fitRateCaption(static_cast<QLabel*>(widget), place, sliderPlace);
@@ -154,8 +151,6 @@ SettingsDialog::SettingsDialog(std::string language)
         widget->setGeometry(toQRect(place));
         made[control.control] = widget;
     }
-    rateText_ = static_cast<QLabel*>(made.at(DialogControl::RateText));
-
     auto* okButton = static_cast<QPushButton*>(made.at(DialogControl::OkButton));
     auto* cancelButton = static_cast<QPushButton*>(made.at(DialogControl::CancelButton));
     QWidget* previous = nullptr;
@@ -217,10 +212,6 @@ void SettingsDialog::setTopTwips(float top) {
 
 void SettingsDialog::setLeftTwips(float left) {
     move(pixelsFromTwips(left, twipsPerWindowPixelX()), y());
-}
-
-void SettingsDialog::showRateText(const std::string& text) {
-    rateText_->setText(QString::fromStdString(text));
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {

@@ -11,8 +11,6 @@
 #include "qt/qt_text_renderer.h"
 #include "settings/settings_dialog_logic.h"
 
-class QLabel;
-class QPushButton;
 class QScrollBar;
 
 namespace mirenza {
@@ -40,7 +38,6 @@ private:
     float outerHeightTwips() const override;
     void setTopTwips(float top) override;
     void setLeftTwips(float left) override;
-    void showRateText(const std::string& text) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;
@@ -56,7 +53,6 @@ private:
     ScreenMetrics screen_;
     SettingsDialogLogic logic_;
     QScrollBar* rateSlider_;
-    QLabel* rateText_;
 };
 
 }  // namespace mirenza

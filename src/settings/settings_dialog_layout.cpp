@@ -26,10 +26,9 @@ constexpr DialogTexts kEnglish = {
 
 constexpr DialogFont kCaptionFont = {DialogFace::ProportionalMincho, 9.75, true};
 constexpr DialogFont kMarkFont = {DialogFace::ProportionalGothic, 9, true};
-constexpr DialogFont kRateTextFont = {DialogFace::ProportionalGothic, 9.75, false};
 constexpr DialogFont kTextFont = {DialogFace::ProportionalGothic, 9, false};
 
-constexpr std::array<ControlLayout, 8> layoutIn(const DialogTexts& texts) {
+constexpr DialogLayout layoutIn(const DialogTexts& texts) {
     using enum DialogControl;
     return {{
         {OkButton,
@@ -38,70 +37,54 @@ constexpr std::array<ControlLayout, 8> layoutIn(const DialogTexts& texts) {
          texts.ok,
          kTextFont,
          TextColour::Platform,
-         Fill::Platform,
-         true},
+         Fill::Platform},
         {CancelButton,
          ControlKind::Button,
          {2400, 1560, 735, 225},
          texts.cancel,
          kTextFont,
          TextColour::Platform,
-         Fill::Platform,
-         true},
+         Fill::Platform},
         {RateSlider,
          ControlKind::Slider,
          {1560, 240, 1575, 180},
          "",
          kTextFont,
          TextColour::Platform,
-         Fill::Platform,
-         true},
+         Fill::Platform},
         {RateCaption,
          ControlKind::Label,
          {360, 240, 1065, 195},
          texts.rateCaption,
          kCaptionFont,
          TextColour::Red,
-         Fill::Transparent,
-         true},
+         Fill::Transparent},
         {LowMark,
          ControlKind::Label,
          {1680, 480, 210, 180},
          texts.lowMark,
          kMarkFont,
          TextColour::Red,
-         Fill::Transparent,
-         true},
+         Fill::Transparent},
         {HighMark,
          ControlKind::Label,
          {2880, 480, 210, 180},
          texts.highMark,
          kMarkFont,
          TextColour::Red,
-         Fill::Transparent,
-         true},
-        // Carries the rate to OK; the user never sees it.
-        {RateText,
-         ControlKind::Label,
-         {1200, 480, 210, 195},
-         "",
-         kRateTextFont,
-         TextColour::WindowText,
-         Fill::Window,
-         false},
+         Fill::Transparent},
         {CreditLabel,
          ControlKind::Label,
          {960, 1920, 2295, 255},
          texts.credit,
          kTextFont,
          TextColour::Yellow,
-         Fill::ButtonText,
-         true},
+         Fill::ButtonText},
     }};
 }
 
-constexpr std::array<ControlLayout, 8> kJapaneseLayout = layoutIn(kJapanese);
-constexpr std::array<ControlLayout, 8> kEnglishLayout = layoutIn(kEnglish);
+constexpr DialogLayout kJapaneseLayout = layoutIn(kJapanese);
+constexpr DialogLayout kEnglishLayout = layoutIn(kEnglish);
 
 }  // namespace
 
@@ -113,11 +96,11 @@ std::string_view faceName(DialogFace face) {
     return face == DialogFace::ProportionalMincho ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
 }
 
-const std::array<ControlLayout, 8>& settingsDialogLayout(UiLanguage language) {
+const DialogLayout& settingsDialogLayout(UiLanguage language) {
     return language == UiLanguage::Japanese ? kJapaneseLayout : kEnglishLayout;
 }
 
-const ControlLayout& layoutOf(const std::array<ControlLayout, 8>& layout, DialogControl control) {
+const ControlLayout& layoutOf(const DialogLayout& layout, DialogControl control) {
     const auto found = std::find_if(layout.begin(), layout.end(),
                                     [&](const ControlLayout& c) { return c.control == control; });
     if (found == layout.end()) {

@@ -23,7 +23,6 @@ enum class DialogControl {
     RateCaption,
     LowMark,
     HighMark,
-    RateText,
     CreditLabel,
 };
 
@@ -51,13 +50,11 @@ struct DialogFont {
 enum class TextColour {
     Red,
     Yellow,
-    WindowText,  // the system's colour for text in a window
-    Platform,    // whatever the platform gives the kind of control
+    Platform,  // whatever the platform gives the kind of control
 };
 
 enum class Fill {
     Transparent,  // the dialog's picture shows through
-    Window,       // the system's window background colour
     ButtonText,   // the system's button text colour
     Platform,
 };
@@ -70,14 +67,15 @@ struct ControlLayout {
     DialogFont font;
     TextColour colour;
     Fill fill;
-    bool visible;
 };
 
 // Every control of the dialog in the language's texts, in tab order: OK, Cancel and the slider
 // take the focus in this order, the labels take none.
-const std::array<ControlLayout, 8>& settingsDialogLayout(UiLanguage language);
+using DialogLayout = std::array<ControlLayout, 7>;
 
-const ControlLayout& layoutOf(const std::array<ControlLayout, 8>& layout, DialogControl control);
+const DialogLayout& settingsDialogLayout(UiLanguage language);
+
+const ControlLayout& layoutOf(const DialogLayout& layout, DialogControl control);
 
 // Twips to pixels, rounded half to even.
 int pixelsFromTwips(float twips, float twipsPerPixel);

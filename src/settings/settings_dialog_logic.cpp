@@ -34,7 +34,7 @@ void SettingsDialogLogic::load(std::int32_t appearRate, SaveTarget settingsFile,
     settingsFile_ = std::move(settingsFile);
     centreOnScreen(screen);
     // Overwritten by the slider's change handler unless the rate is already the slider's value.
-    setRateText(std::to_string(effectiveAppearRate(appearRate)));
+    rateText_ = std::to_string(effectiveAppearRate(appearRate));
     moveSlider(appearRate);
 }
 
@@ -67,12 +67,7 @@ void SettingsDialogLogic::centreOnScreen(const ScreenInfo& screen) {
 }
 
 void SettingsDialogLogic::sliderChanged() {
-    setRateText(std::to_string(sliderValue_));
-}
-
-void SettingsDialogLogic::setRateText(std::string text) {
-    rateText_ = std::move(text);
-    view_.showRateText(rateText_);
+    rateText_ = std::to_string(sliderValue_);
 }
 
 }  // namespace mirenza

@@ -19,8 +19,6 @@ public:
     virtual float outerHeightTwips() const = 0;
     virtual void setTopTwips(float top) = 0;
     virtual void setLeftTwips(float left) = 0;
-    // The hidden rate text: what OK stores.
-    virtual void showRateText(const std::string& text) = 0;
     // Moves the slider's thumb; the view does not report this move back as a change.
     virtual void showSliderValue(std::int16_t value) = 0;
     virtual void closeDialog() = 0;
@@ -29,7 +27,8 @@ public:
 };
 
 // What the settings dialog does: where it opens, what the slider and the rate text hold, and what
-// OK stores. Owns the slider's value and the rate text; the view only shows them.
+// OK stores. Owns the slider's value and the rate text; the view shows the slider and never the
+// rate text, which only OK reads.
 class SettingsDialogLogic {
 public:
     static constexpr std::int16_t kSliderMinimum = 1;
@@ -56,7 +55,6 @@ public:
 private:
     void centreOnScreen(const ScreenInfo& screen);
     void sliderChanged();
-    void setRateText(std::string text);
 
     SettingsDialogView& view_;
     UiLanguage language_;

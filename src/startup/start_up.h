@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "display/monitor_choice.h"
 #include "platform/runtime_services.h"
@@ -19,10 +21,17 @@ struct RunSettings {
 };
 
 // The three ways the program can go on once start-up has chosen a mode. Each opens its
-// window and returns; the process lives on while one of the program's windows is open.
+// window and returns; the process lives on while one of the program's windows is open. The
+// window a mode opens is kept here until closeAll, which a front end calls before its own
+// members go, since its window may use them.
 class ModeEntries {
 public:
     virtual ~ModeEntries() = default;
+
+    bool hasOpenWindow() const { return window_ != nullptr; }
+    // Destroys the open window, before the process ends.
+    void closeAll() { window_.reset(); }
+
     // Whether the full-screen mode can draw into a window of another program that a screen
     // locker names; where it cannot, it always opens a captioned window of its own.
     virtual bool drawsInLockerWindows() const = 0;
@@ -31,6 +40,18 @@ public:
                                  std::optional<std::uint32_t> hostWindow) = 0;
     virtual void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) = 0;
     virtual void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) = 0;
+
+protected:
+    // Keeps the window a mode opened, of whatever type the front end has for it.
+    template <typename Window>
+    Window& keep(std::unique_ptr<Window> window) {
+        Window& kept = *window;
+        window_ = std::move(window);
+        return kept;
+    }
+
+private:
+    std::shared_ptr<void> window_;
 };
 
 // The language the program speaks: the one the settings file names, or else the system's.

@@ -10,7 +10,6 @@
 #include "preview/preview_geometry.h"
 #include "sky/built_in_catalogue.h"
 #include "sky/preview_picture.h"
-#include "win32/guarded.h"
 #include "win32/paint_surface.h"
 #include "win32/preview_picture.h"
 #include "win32/win32_runtime.h"
@@ -27,10 +26,10 @@ constexpr wchar_t kClassName[] = L"MirenzaPreview";
 constexpr UINT_PTR kFollowTimer = 1;
 constexpr UINT kFollowIntervalMs = 250;
 
-void registerClass() {
+void registerClass(WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = ::DefWindowProcW;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
@@ -48,37 +47,20 @@ SIZE clientSize(HWND window) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(Win32Runtime& runtime, HWND host, std::string language)
-    : runtime_(runtime), host_(host), language_(std::move(language)) {}
+    : WindowBase(runtime), host_(host), language_(std::move(language)) {}
 
-PreviewWindow::~PreviewWindow() {
-    closing_ = true;
-    if (window_ != nullptr) {
-        ::DestroyWindow(window_);
-    }
-    if (watch_ != nullptr) {
-        ::DestroyWindow(watch_);
-    }
-}
-
-HWND PreviewWindow::create(const wchar_t* caption, DWORD style, HWND parent) {
-    const HWND window =
-        ::CreateWindowExW(0, kClassName, caption, style, 0, 0, shown_.width(), shown_.height(),
-                          parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    if (window != nullptr) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
-    }
-    return window;
+HWND PreviewWindow::create(const std::wstring& caption, DWORD style, HWND parent) {
+    return createWindow(0, kClassName, caption, style, RECT{0, 0, shown_.width(), shown_.height()},
+                        parent);
 }
 
 bool PreviewWindow::show() {
-    registerClass();
+    registerClass(windowProcedure);
     fitHost(clientSize(host_));
     // A child of the host from the start: it lives inside the host's client area and is
     // destroyed with the host's window. Disabled, it takes no input: the system hands clicks on
     // it to the host, and it never takes the focus.
-    window_ =
-        create(toWide(kPreviewCaption).c_str(), WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS, host_);
+    window_ = create(toWide(kPreviewCaption), WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS, host_);
     if (window_ == nullptr) {
         if (!::IsWindow(host_)) {
             return false;
@@ -96,14 +78,6 @@ bool PreviewWindow::show() {
     return true;
 }
 
-LRESULT CALLBACK PreviewWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<PreviewWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    return guarded(self->runtime_, [&] { return self->handle(window, message, wParam, lParam); });
-}
-
 LRESULT PreviewWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
@@ -119,9 +93,7 @@ LRESULT PreviewWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             // The host's window took its children with it, ours included: the run is over.
             if (window == window_) {
                 window_ = nullptr;
-                if (!closing_) {
-                    runtime_.endProcess(0);
-                }
+                runtime().endProcess(0);
             }
             return 0;
         default:
@@ -133,7 +105,7 @@ bool PreviewWindow::fitHost(SIZE host) {
     if (host.cx == composedFor_.cx && host.cy == composedFor_.cy) {
         return false;
     }
-    const ScreenMetrics screen = runtime_.screenMetrics();
+    const ScreenMetrics screen = runtime().screenMetrics();
     const PreviewGeometry geometry =
         previewGeometry(Rect{0, 0, host.cx, host.cy}, screen.twipsPerPixelX, screen.twipsPerPixelY);
     const std::int32_t width = std::max(1, roundToLong(geometry.pictureWidth));
@@ -148,7 +120,7 @@ bool PreviewWindow::fitHost(SIZE host) {
 
 void PreviewWindow::followHost() {
     if (!::IsWindow(host_) || !::IsWindow(window_)) {
-        runtime_.endProcess(0);
+        runtime().endProcess(0);
         return;
     }
     if (!fitHost(clientSize(host_))) {

@@ -6,6 +6,7 @@
 
 #include "platform/surface.h"
 #include "win32/gdi_text_renderer.h"
+#include "win32/window_base.h"
 
 namespace mirenza {
 
@@ -14,29 +15,24 @@ class Win32Runtime;
 // The preview picture in a child window that fills the host's client area. The window takes
 // neither input nor the focus, follows the host's size and ends the run when the host's window
 // goes away.
-class PreviewWindow {
+class PreviewWindow : private WindowBase {
 public:
     // The picture's names are in `language`.
     PreviewWindow(Win32Runtime& runtime, HWND host, std::string language);
-    ~PreviewWindow();
-    PreviewWindow(const PreviewWindow&) = delete;
-    PreviewWindow& operator=(const PreviewWindow&) = delete;
 
     // False when the host is gone before the child could be made.
     bool show();
 
 private:
     // A window of the preview's class that this object handles, sized for the picture.
-    HWND create(const wchar_t* caption, DWORD style, HWND parent);
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND create(const std::wstring& caption, DWORD style, HWND parent);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     // Composes the picture for the host's client size; false when it was composed for that
     // size already.
     bool fitHost(SIZE host);
     void followHost();
     void paint();
 
-    Win32Runtime& runtime_;
     HWND host_;
     HWND window_ = nullptr;  // the child in the host
     HWND watch_ = nullptr;   // holds the timer that follows the host
@@ -45,7 +41,6 @@ private:
     Surface picture_{0, 0};  // drawn at the size it is shown at
     Surface shown_{0, 0};
     SIZE composedFor_{-1, -1};
-    bool closing_ = false;
 };
 
 }  // namespace mirenza

@@ -9,7 +9,6 @@
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
 #include "sky/built_in_catalogue.h"
-#include "win32/guarded.h"
 #include "win32/monitor_covers.h"
 #include "win32/paint_surface.h"
 #include "win32/win32_runtime.h"
@@ -28,7 +27,7 @@ Rect placeOf(const RECT& rect) {
 }  // namespace
 
 SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language)
-    : runtime_(runtime),
+    : WindowBase(runtime),
       sky_(builtInCatalogue(), std::move(language), text_),
       display_(SaverServices{{},
                              {{placeOf(primaryMonitorRect()), this}},
@@ -40,15 +39,6 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::st
                              sky_},
                appearRate) {}
 
-SaverWindow::~SaverWindow() {
-    if (window_ != nullptr) {
-        // The window's last messages must not reach a half-destroyed object; the covers it
-        // owns go with it.
-        ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        ::DestroyWindow(window_);
-    }
-}
-
 void SaverWindow::show() {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -56,17 +46,15 @@ void SaverWindow::show() {
     // Its own device context: each frame goes out without asking the system for one. Double
     // clicks are told apart, so that one swaps the sky once.
     windowClass.style = CS_OWNDC | CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
+    windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kSaverClass;
     if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         throw RunTimeError("The saver's window class cannot be registered");
     }
-    const RECT screen = primaryMonitorRect();
-    const std::wstring caption = toWide(kSaverCaption);
-    window_ = ::CreateWindowExW(WS_EX_TOPMOST, kSaverClass, caption.c_str(), WS_POPUP, screen.left,
-                                screen.top, screen.right - screen.left, screen.bottom - screen.top,
-                                nullptr, nullptr, instance, this);
+    // The covers it owns go with it.
+    window_ = createWindow(WS_EX_TOPMOST, kSaverClass, toWide(kSaverCaption), WS_POPUP,
+                           primaryMonitorRect(), nullptr);
     if (window_ == nullptr) {
         throw RunTimeError("The saver's window cannot be created");
     }
@@ -80,23 +68,7 @@ void SaverWindow::show() {
     display_.prepareBackdrop();
 }
 
-LRESULT CALLBACK SaverWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<SaverWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (self->window_ == nullptr) {
-        self->window_ = window;
-    }
-    return guarded(self->runtime_, [&] { return self->handle(message, wParam, lParam); });
-}
-
-LRESULT SaverWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == kTickTimerId) {
@@ -128,10 +100,10 @@ LRESULT SaverWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             // Closed by someone else: the run is over.
-            runtime_.endProcess(0);
+            runtime().endProcess(0);
             return 0;
         default:
-            return ::DefWindowProcW(window_, message, wParam, lParam);
+            return ::DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "sky/painted_sky.h"
 #include "win32/gdi_text_renderer.h"
 #include "win32/picture_resources.h"
+#include "win32/window_base.h"
 
 namespace mirenza {
 
@@ -20,21 +21,17 @@ class Win32Runtime;
 // The full-screen display over the primary monitor, captioned "MirenzaForm1", with black
 // windows over every other monitor. It hands the timer, the click and the key press to the
 // display and draws each frame in memory of its own, put on the screen pixel for pixel.
-class SaverWindow : private TickTimer, private FramePresenter {
+class SaverWindow : private WindowBase, private TickTimer, private FramePresenter {
 public:
     // The sky's names are in `language`.
     SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language);
-    ~SaverWindow() override;
-    SaverWindow(const SaverWindow&) = delete;
-    SaverWindow& operator=(const SaverWindow&) = delete;
 
     // Sets the display up, covers the monitors, takes the keyboard focus and shows the first
     // frame.
     void show();
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void paint();
     void releaseLeftButton(LPARAM position);
 
@@ -42,7 +39,6 @@ private:
     Surface& beginFrame() override;
     void presentFrame() override;
 
-    Win32Runtime& runtime_;
     RandomSource random_ = tickClockRandom(RandomSource::systemClockNanoseconds());
     BuiltInPictures pictures_;
     GdiTextRenderer text_;

@@ -10,7 +10,6 @@
 #include "platform/wide_text.h"
 #include "sky/built_in_catalogue.h"
 #include "sky/preview_picture.h"
-#include "win32/guarded.h"
 #include "win32/paint_surface.h"
 #include "win32/resource_ids.h"
 #include "win32/settings_dialog_controls.h"
@@ -93,18 +92,15 @@ std::optional<std::int32_t> sliderTarget(int request, std::int32_t value,
 
 SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::string language, std::int32_t appearRate,
                                const SaveTarget& settingsFile, HWND owner)
-    : runtime_(runtime),
+    : WindowBase(runtime),
       screen_(runtime.screenMetrics()),
       language_(std::move(language)),
       logic_(*this, uiLanguageFor(language_)) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&classes);
     const std::vector<WORD> dialogTemplate = emptyDialogTemplate(toWide(kSettingsCaption));
-    // The dialog procedure learns of this object with WM_INITDIALOG, the first message that
-    // matters to it.
-    if (::CreateDialogIndirectParamW(
-            ::GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
-            owner, dialogProcedure, reinterpret_cast<LPARAM>(this)) == nullptr) {
+    window_ = createDialog(*reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), owner);
+    if (window_ == nullptr) {
         throw RunTimeError("the settings dialog cannot be made");
     }
     controls_ =
@@ -114,15 +110,10 @@ SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::string language, std:
     background_ = drawDialogBackground(builtInCatalogue(), text_, language_, client.cx, client.cy);
     setIcon(window_, ICON_BIG, SM_CXICON, SM_CYICON);
     setIcon(window_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
-    logic_.load(appearRate, settingsFile, runtime_);
+    logic_.load(appearRate, settingsFile, runtime);
 }
 
-SettingsDialog::~SettingsDialog() {
-    if (window_ != nullptr) {
-        ::SetWindowLongPtrW(window_, DWLP_USER, 0);
-        ::DestroyWindow(window_);
-    }
-}
+SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::show() {
     ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -132,23 +123,12 @@ void SettingsDialog::show() {
     ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_->okButton()), TRUE);
 }
 
-INT_PTR CALLBACK SettingsDialog::dialogProcedure(HWND window, UINT message, WPARAM wParam,
-                                                 LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* dialog = reinterpret_cast<SettingsDialog*>(lParam);
-        dialog->window_ = window;
-        ::SetWindowLongPtrW(window, DWLP_USER, lParam);
-        // The focus goes to OK once the dialog shows; now there is nothing to take it.
+LRESULT SettingsDialog::handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Until its controls are made the dialog answers nothing itself: the focus goes to OK once
+    // it shows, and there is nothing to colour or draw yet.
+    if (controls_ == nullptr) {
         return FALSE;
     }
-    auto* dialog = reinterpret_cast<SettingsDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
-    if (dialog == nullptr || dialog->controls_ == nullptr) {
-        return FALSE;
-    }
-    return guarded(dialog->runtime_, [&] { return dialog->handle(message, wParam, lParam); });
-}
-
-INT_PTR SettingsDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             command(LOWORD(wParam));
@@ -202,9 +182,8 @@ void SettingsDialog::paint() {
 }
 
 void SettingsDialog::close() {
-    ::SetWindowLongPtrW(window_, DWLP_USER, 0);
-    ::DestroyWindow(std::exchange(window_, nullptr));
-    runtime_.endProcess(0);
+    destroyWindow(std::exchange(window_, nullptr));
+    runtime().endProcess(0);
 }
 
 RECT SettingsDialog::outerRect() const {
@@ -231,10 +210,6 @@ void SettingsDialog::setTopTwips(float top) {
 void SettingsDialog::setLeftTwips(float left) {
     ::SetWindowPos(window_, nullptr, pixelsFromTwips(left, screen_.twipsPerPixelX), outerRect().top,
                    0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void SettingsDialog::showRateText(const std::string& text) {
-    ::SetWindowTextW(controls_->rateText(), toWide(text).c_str());
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {

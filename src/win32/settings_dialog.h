@@ -12,6 +12,7 @@
 #include "settings/settings_dialog_logic.h"
 #include "settings/settings_location.h"
 #include "win32/gdi_text_renderer.h"
+#include "win32/window_base.h"
 
 namespace mirenza {
 
@@ -22,23 +23,19 @@ class Win32Runtime;
 // picture, the slider for the appearance rate, OK and Cancel. Its behaviour lives in
 // SettingsDialogLogic; this class makes the window, hands the clicks and the slider's moves on
 // and shows what the logic decides. The process ends when the dialog closes.
-class SettingsDialog : private SettingsDialogView {
+class SettingsDialog : private WindowBase, private SettingsDialogView {
 public:
     // Made hidden, its texts and the sky's names in the language, centred on the screen, the
     // slider at the rate read at start-up.
     SettingsDialog(Win32Runtime& runtime, std::string language, std::int32_t appearRate,
                    const SaveTarget& settingsFile, HWND owner);
     ~SettingsDialog() override;
-    SettingsDialog(const SettingsDialog&) = delete;
-    SettingsDialog& operator=(const SettingsDialog&) = delete;
 
     // Shows the dialog topmost and active, the keyboard focus on OK.
     void show();
 
 private:
-    static INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void command(int controlId);
     void paint();
     void close();
@@ -47,14 +44,12 @@ private:
     float outerHeightTwips() const override;
     void setTopTwips(float top) override;
     void setLeftTwips(float left) override;
-    void showRateText(const std::string& text) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;
 
     RECT outerRect() const;
 
-    Win32Runtime& runtime_;
     ScreenMetrics screen_;
     std::string language_;
     GdiTextRenderer text_;

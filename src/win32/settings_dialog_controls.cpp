@@ -56,7 +56,7 @@ int controlId(DialogControl control) {
 HWND makeControl(HWND dialog, const ControlLayout& layout, const std::wstring& text,
                  const Rect& place, HFONT font) {
     const wchar_t* windowClass = L"STATIC";
-    DWORD style = WS_CHILD | (layout.visible ? WS_VISIBLE : 0);
+    DWORD style = WS_CHILD | WS_VISIBLE;
     switch (layout.kind) {
         case ControlKind::Button:
             windowClass = L"BUTTON";
@@ -118,7 +118,7 @@ SettingsDialogControls::SettingsDialogControls(HWND dialog, const ScreenMetrics&
                 [&](int spacing) { return textExtent(dialog, text, font, spacing).cx; },
                 slider.left - place.left);
             place = captionPlace(place, slider, textExtent(dialog, text, font).cy);
-        } else if (control.kind == ControlKind::Label && control.visible) {
+        } else if (control.kind == ControlKind::Label) {
             const SIZE natural = textExtent(dialog, text, font);
             place = grownToFit(place, natural.cx, natural.cy);
         }
@@ -173,16 +173,10 @@ HBRUSH SettingsDialogControls::colourLabel(HWND label, HDC dc) const {
         case TextColour::Yellow:
             ::SetTextColor(dc, RGB(255, 255, 0));
             break;
-        case TextColour::WindowText:
-            ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-            break;
         case TextColour::Platform:
             break;
     }
     switch (layout->fill) {
-        case Fill::Window:
-            ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
-            return ::GetSysColorBrush(COLOR_WINDOW);
         case Fill::ButtonText:
             ::SetBkColor(dc, ::GetSysColor(COLOR_BTNTEXT));
             return ::GetSysColorBrush(COLOR_BTNTEXT);

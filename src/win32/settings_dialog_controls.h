@@ -27,7 +27,6 @@ public:
     SettingsDialogControls(HWND dialog, const ScreenMetrics& screen, UiLanguage language);
 
     HWND rateSlider() const { return windowOf(DialogControl::RateSlider); }
-    HWND rateText() const { return windowOf(DialogControl::RateText); }
     HWND okButton() const { return windowOf(DialogControl::OkButton); }
 
     // The colours of a label (WM_CTLCOLORSTATIC): the brush that fills its background.

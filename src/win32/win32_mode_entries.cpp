@@ -18,7 +18,9 @@ std::optional<HWND> windowOfHandle(std::int32_t handle) {
 
 Win32ModeEntries::Win32ModeEntries(Win32Runtime& runtime) : runtime_(runtime) {}
 
-Win32ModeEntries::~Win32ModeEntries() = default;
+Win32ModeEntries::~Win32ModeEntries() {
+    closeAll();
+}
 
 // A screen locker's window (XSCREENSAVER_WINDOW, "-window-id") is an X11 notion: on Windows the
 // saver always covers the screens itself.
@@ -27,16 +29,15 @@ bool Win32ModeEntries::drawsInLockerWindows() const {
 }
 
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
-    saverWindow_ = std::make_unique<SaverWindow>(runtime_, settings.appearRate, settings.language);
-    saverWindow_->show();
+    keep(std::make_unique<SaverWindow>(runtime_, settings.appearRate, settings.language)).show();
 }
 
 void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {
     // "/c:HWND": the settings of Windows' control panel own the dialog.
     const std::optional<HWND> owner = windowOfHandle(hostWindowHandle(runtime_.commandLineText()));
-    settingsDialog_ = std::make_unique<SettingsDialog>(
-        runtime_, settings.language, settings.appearRate, settingsFile, owner.value_or(nullptr));
-    settingsDialog_->show();
+    keep(std::make_unique<SettingsDialog>(runtime_, settings.language, settings.appearRate,
+                                          settingsFile, owner.value_or(nullptr)))
+        .show();
 }
 
 void Win32ModeEntries::startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) {
@@ -45,20 +46,9 @@ void Win32ModeEntries::startPreview(const RunSettings& settings, std::int32_t ho
     if (!host) {
         return;
     }
-    previewWindow_ = std::make_unique<PreviewWindow>(runtime_, *host, settings.language);
-    if (!previewWindow_->show()) {
-        previewWindow_.reset();
+    if (!keep(std::make_unique<PreviewWindow>(runtime_, *host, settings.language)).show()) {
+        closeAll();
     }
-}
-
-bool Win32ModeEntries::hasOpenWindow() const {
-    return saverWindow_ != nullptr || settingsDialog_ != nullptr || previewWindow_ != nullptr;
-}
-
-void Win32ModeEntries::closeAll() {
-    saverWindow_.reset();
-    settingsDialog_.reset();
-    previewWindow_.reset();
 }
 
 }  // namespace mirenza

@@ -3,16 +3,12 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "startup/start_up.h"
 
 namespace mirenza {
 
-class PreviewWindow;
-class SaverWindow;
-class SettingsDialog;
 class Win32Runtime;
 
 // Opens the window of the mode that start-up chose.
@@ -29,15 +25,8 @@ public:
     void startSettings(const RunSettings& settings, const SaveTarget& settingsFile) override;
     void startPreview(const RunSettings& settings, std::int32_t hostWindowHandle) override;
 
-    bool hasOpenWindow() const;
-    // Destroys the open windows, before the process ends.
-    void closeAll();
-
 private:
     Win32Runtime& runtime_;
-    std::unique_ptr<SaverWindow> saverWindow_;
-    std::unique_ptr<SettingsDialog> settingsDialog_;
-    std::unique_ptr<PreviewWindow> previewWindow_;
 };
 
 // The window a command line's handle names: handles are 32-bit values, sign-extended on 64-bit

@@ -25,7 +25,6 @@ public:
     float outerHeightTwips() const override { return 2700; }
     void setTopTwips(float) override {}
     void setLeftTwips(float) override {}
-    void showRateText(const std::string&) override {}
     void showSliderValue(std::int16_t value) override { shownSliderValue = value; }
     void closeDialog() override { closed = true; }
     void reportSaveFailure(const std::string& message) override { failure = message; }

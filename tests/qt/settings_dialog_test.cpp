@@ -17,6 +17,7 @@
 #include <QStyleOptionSlider>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,7 +112,6 @@ protected:
         return found;
     }
     QScrollBar* slider() const { return control<QScrollBar>("rateSlider"); }
-    std::string rateText() const { return control<QLabel>("rateText")->text().toStdString(); }
     QPushButton* okButton() const { return control<QPushButton>("okButton"); }
     QPushButton* cancelButton() const { return control<QPushButton>("cancelButton"); }
 
@@ -148,9 +148,8 @@ struct Placement {
     QRect pixels;  // at 96 DPI
 };
 
-// Buttons and the slider keep their size; a label may grow to fit its text (the hidden rate text
-// need not), but it starts where it is placed and keeps clear of the slider and inside the
-// dialog.
+// Buttons and the slider keep their size; a label may grow to fit its text, but it starts where
+// it is placed and keeps clear of the slider and inside the dialog. Nothing else is there.
 TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     open();
     const Placement exact[] = {
@@ -162,8 +161,9 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
         EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
     }
     const Placement labels[] = {
-        {"rateCaption", {24, 16, 71, 13}},   {"lowMark", {112, 32, 14, 12}},
-        {"highMark", {192, 32, 14, 12}},     {"rateText", {80, 32, 14, 13}},
+        {"rateCaption", {24, 16, 71, 13}},
+        {"lowMark", {112, 32, 14, 12}},
+        {"highMark", {192, 32, 14, 12}},
         {"creditLabel", {64, 128, 153, 17}},
     };
     const QRect sliderPlace = slider()->geometry();
@@ -173,9 +173,8 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
         EXPECT_EQ(place.topLeft(), p.pixels.topLeft()) << p.name;
         EXPECT_GE(place.width(), p.pixels.width()) << p.name;
         EXPECT_GE(place.height(), p.pixels.height()) << p.name;
-        if (!label->isHidden()) {
-            EXPECT_GE(place.width(), label->sizeHint().width()) << p.name;
-        }
+        EXPECT_GE(place.width(), label->sizeHint().width()) << p.name;
+        EXPECT_FALSE(label->isHidden()) << p.name;
         EXPECT_FALSE(place.intersects(sliderPlace)) << p.name;
         EXPECT_TRUE(dialog_->rect().contains(place)) << p.name;
     }
@@ -184,7 +183,9 @@ TEST_F(SettingsDialogTest, ControlsSitAtTheirPlacesAndNoTextIsCutOff) {
     EXPECT_EQ(control<QLabel>("lowMark")->text(), QStringLiteral("低"));
     EXPECT_EQ(control<QLabel>("highMark")->text(), QStringLiteral("高"));
     EXPECT_FALSE(control<QLabel>("creditLabel")->text().isEmpty());
-    EXPECT_TRUE(control<QLabel>("rateText")->isHidden());
+    EXPECT_EQ(static_cast<std::size_t>(
+                  dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()),
+              std::size(exact) + std::size(labels));
     EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancelButton()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
     for (const QPushButton* button : {okButton(), cancelButton()}) {
@@ -248,9 +249,8 @@ TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     open();
     const FontCase cases[] = {
         {"rateCaption", "IPAPMincho", 9.75, true}, {"lowMark", "IPAPGothic", 9, true},
-        {"highMark", "IPAPGothic", 9, true},       {"rateText", "IPAPGothic", 9.75, false},
-        {"creditLabel", "IPAPGothic", 9, false},   {"okButton", "IPAPGothic", 9, false},
-        {"cancelButton", "IPAPGothic", 9, false},
+        {"highMark", "IPAPGothic", 9, true},       {"creditLabel", "IPAPGothic", 9, false},
+        {"okButton", "IPAPGothic", 9, false},      {"cancelButton", "IPAPGothic", 9, false},
     };
     for (const FontCase& c : cases) {
         const QFont font = control<QWidget>(c.control)->font();
@@ -339,15 +339,14 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 class SettingsDialogLoadTest : public SettingsDialogTest,
                                public testing::WithParamInterface<LoadCase> {};
 
-// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold; the rate
-// text says the same, and OK stores exactly that.
+// The slider opens at the stored rate, or at its nearer end for a rate it cannot hold, and OK
+// stores exactly that.
 TEST_P(SettingsDialogLoadTest, OpensAtTheStoredRateAndOkStoresWhatTheSliderShows) {
     if (GetParam().stored) {
         storeRate(*GetParam().stored);
     }
     open();
     EXPECT_EQ(slider()->value(), GetParam().sliderValue);
-    EXPECT_EQ(rateText(), std::to_string(GetParam().sliderValue));
     EXPECT_EQ(fs::exists(settingsFile_), GetParam().stored.has_value()) << "nothing written yet";
 
     click(okButton());
@@ -384,7 +383,6 @@ TEST_P(SettingsDialogSliderTest, OneClickMovesTheSliderAndOkStoresTheNewValue) {
     open();
     click(slider(), partOf(slider(), GetParam().part).center());
     EXPECT_EQ(slider()->value(), GetParam().sliderValue);
-    EXPECT_EQ(rateText(), std::to_string(GetParam().sliderValue));
 
     click(okButton());
     EXPECT_TRUE(closedWith(QDialog::Accepted));
@@ -403,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// While the thumb is dragged the value, and with it the rate text, stays; letting go sets both.
+// While the thumb is dragged the value stays; letting go sets it, and OK stores what it became.
 TEST_F(SettingsDialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
     storeRate("25");
     open();
@@ -414,11 +412,13 @@ TEST_F(SettingsDialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
     sendMouse(bar, QEvent::MouseMove, dropped, Qt::NoButton, Qt::LeftButton);
     EXPECT_GT(bar->sliderPosition(), 25);
     EXPECT_EQ(bar->value(), 25);
-    EXPECT_EQ(rateText(), "25");
 
     sendMouse(bar, QEvent::MouseButtonRelease, dropped, Qt::LeftButton, Qt::NoButton);
-    EXPECT_GT(bar->value(), 25);
-    EXPECT_EQ(rateText(), std::to_string(bar->value()));
+    const int dragged = bar->value();
+    EXPECT_GT(dragged, 25);
+    click(okButton());
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(storedRate(), dragged);
 }
 
 // ---- What reaches the settings file ----------------------------------------------------------
@@ -460,7 +460,7 @@ TEST_P(SettingsDialogCloseTest, ClosingWithoutOkLeavesTheFileAsItWas) {
     writeBytes(settingsFile_, kHandWritten);
     open();
     click(slider(), partOf(slider(), QStyle::SC_ScrollBarAddPage).center());
-    ASSERT_EQ(rateText(), "35");
+    ASSERT_EQ(slider()->value(), 35);
     GetParam().close(*dialog_);
     EXPECT_TRUE(closedWith(QDialog::Rejected));
     EXPECT_EQ(snapshot(folder_),

@@ -26,7 +26,6 @@ public:
     float outerHeightTwips() const override { return outerHeight; }
     void setTopTwips(float top) override { record("top", top); }
     void setLeftTwips(float left) override { record("left", left); }
-    void showRateText(const std::string& text) override { calls.push_back("rateText " + text); }
     void showSliderValue(std::int16_t value) override { record("slider", value); }
     void closeDialog() override { calls.push_back("close"); }
     void reportSaveFailure(const std::string& message) override {
@@ -113,42 +112,46 @@ class SettingsDialogLoadTest : public SettingsDialogLogicTest,
 
 // The rate text first gets the rate, or "0" outside 0..80; setting the slider then runs its change
 // handler, which gives the rate text the slider's value, unless the slider already holds the rate.
-TEST_P(SettingsDialogLoadTest, RateTextEndsWithTheSlidersValue) {
+// Either way OK stores what the slider shows, and nothing is written before.
+TEST_P(SettingsDialogLoadTest, RateTextEndsWithTheSlidersValueWhichOkStores) {
     EXPECT_EQ(loadCalls(GetParam().appearRate), GetParam().calls);
     EXPECT_EQ(logic_.sliderValue(), GetParam().sliderValue);
     EXPECT_EQ(logic_.rateText(), std::to_string(GetParam().sliderValue));
     EXPECT_FALSE(fs::exists(settingsFile_)) << "nothing is written before OK";
+
+    logic_.ok();
+    EXPECT_EQ(view_.calls.back(), "close");
+    EXPECT_EQ(storedRate(), GetParam().sliderValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, SettingsDialogLoadTest,
-    testing::Values(LoadCase{"Default", 100, {"rateText 0", "slider 100", "rateText 100"}, 100},
-                    LoadCase{"Rate25", 25, {"rateText 25", "slider 25", "rateText 25"}, 25},
-                    LoadCase{"Rate1RaisesNoChange", 1, {"rateText 1"}, 1},
-                    LoadCase{"Rate80", 80, {"rateText 80", "slider 80", "rateText 80"}, 80},
-                    LoadCase{"Rate81", 81, {"rateText 0", "slider 81", "rateText 81"}, 81},
-                    LoadCase{"Rate90", 90, {"rateText 0", "slider 90", "rateText 90"}, 90},
-                    // Rates the slider cannot hold put it at its nearer end.
-                    LoadCase{"Zero", 0, {"rateText 0", "slider 1", "rateText 1"}, 1},
-                    LoadCase{"Minus5", -5, {"rateText 0", "slider 1", "rateText 1"}, 1},
-                    LoadCase{"Rate150", 150, {"rateText 0", "slider 100", "rateText 100"}, 100},
-                    LoadCase{
-                        "Beyond16Bits", 70000, {"rateText 0", "slider 100", "rateText 100"}, 100},
-                    LoadCase{"MostNegative",
-                             std::numeric_limits<std::int32_t>::min(),
-                             {"rateText 0", "slider 1", "rateText 1"},
-                             1}),
+    testing::Values(
+        LoadCase{"Default", 100, {"slider 100"}, 100}, LoadCase{"Rate25", 25, {"slider 25"}, 25},
+        LoadCase{"Rate1RaisesNoChange", 1, {}, 1}, LoadCase{"Rate80", 80, {"slider 80"}, 80},
+        LoadCase{"Rate81", 81, {"slider 81"}, 81}, LoadCase{"Rate90", 90, {"slider 90"}, 90},
+        // Rates the slider cannot hold put it at its nearer end.
+        LoadCase{"Zero", 0, {"slider 1"}, 1}, LoadCase{"Minus5", -5, {"slider 1"}, 1},
+        LoadCase{"Rate150", 150, {"slider 100"}, 100},
+        LoadCase{"Beyond16Bits", 70000, {"slider 100"}, 100},
+        LoadCase{"MostNegative", std::numeric_limits<std::int32_t>::min(), {"slider 1"}, 1}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
+// Each new value moves the thumb once and becomes the rate text; a value the slider already
+// holds moves nothing.
 TEST_F(SettingsDialogLogicTest, EveryNewSliderValueReachesTheRateText) {
     logic_.load(25, settingsFile_, screen_);
     view_.calls.clear();
-    logic_.moveSlider(26);
-    logic_.moveSlider(26);
-    logic_.moveSlider(35);
+    const struct {
+        std::int32_t asked;
+        const char* rateText;
+    } kMoves[] = {{26, "26"}, {26, "26"}, {35, "35"}, {101, "100"}, {-3, "1"}};
+    for (const auto& move : kMoves) {
+        logic_.moveSlider(move.asked);
+        EXPECT_EQ(logic_.rateText(), move.rateText) << move.asked;
+    }
     EXPECT_EQ(view_.calls,
-              (std::vector<std::string>{"slider 26", "rateText 26", "slider 35", "rateText 35"}));
-    EXPECT_EQ(logic_.rateText(), "35");
+              (std::vector<std::string>{"slider 26", "slider 35", "slider 100", "slider 1"}));
 }
 
 TEST_F(SettingsDialogLogicTest, OkStoresTheRateTextAndCloses) {

@@ -59,16 +59,6 @@ protected:
     HWND slider() const { return controlOfClass(controls_, L"ScrollBar").window; }
     // Found by its number, whatever the language calls it.
     HWND cancelButton() const { return ::GetDlgItem(dialog_, IDCANCEL); }
-    // The hidden rate text, what OK stores.
-    std::wstring rateText() const {
-        for (const Control& control : controls_) {
-            if (!control.visible && control.windowClass == L"Static") {
-                return windowText(control.window);
-            }
-        }
-        ADD_FAILURE() << "no hidden rate text";
-        return {};
-    }
     int sliderValue() const { return ::GetScrollPos(slider(), SB_CTL); }
 
     void expectRunEnded() {
@@ -161,15 +151,14 @@ TEST_P(ControlPlaceTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
     for (const Control& one : controls_) {
         for (const Control& other : controls_) {
             RECT common{};
-            EXPECT_TRUE(&one == &other || !one.visible || !other.visible ||
-                        !::IntersectRect(&common, &one.place, &other.place))
+            EXPECT_TRUE(&one == &other || !::IntersectRect(&common, &one.place, &other.place))
                 << narrow(one.text) << " overlaps " << narrow(other.text) << " (" << one.place.left
                 << "," << one.place.top << "," << one.place.right << "," << one.place.bottom << ")";
         }
     }
-    // Eight controls: the six above, the slider and the hidden rate text at its place.
-    EXPECT_EQ(controls_.size(), 8u);
-    EXPECT_EQ(rateText(), L"100");
+    // Seven controls, all shown: the six above and the slider.
+    EXPECT_EQ(controls_.size(), 7u);
+    EXPECT_EQ(sliderValue(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct ScrollStep {
     WORD request;
     WORD thumbPosition;
-    const wchar_t* rateAfter;
+    int valueAfter;
 };
 
 struct SliderCase {
     const char* name;
     std::optional<std::string> storedRate;  // nothing: no settings file
-    const wchar_t* rateOnOpening;
+    int valueOnOpening;
     std::vector<ScrollStep> steps;
     std::string stored;
 };
@@ -227,12 +216,10 @@ TEST_P(SliderTest, OpensAtTheStoredRateMovesAndOkStoresWhatItShows) {
     ::GetScrollRange(slider(), SB_CTL, &minimum, &maximum);
     EXPECT_EQ(minimum, 1);
     EXPECT_EQ(maximum, 100);
-    EXPECT_EQ(rateText(), sliderCase.rateOnOpening);
-    EXPECT_EQ(std::to_wstring(sliderValue()), sliderCase.rateOnOpening);
+    EXPECT_EQ(sliderValue(), sliderCase.valueOnOpening);
     for (const ScrollStep& step : sliderCase.steps) {
         sendScroll(dialog_, slider(), step.request, step.thumbPosition);
-        EXPECT_EQ(rateText(), step.rateAfter) << "after request " << step.request;
-        EXPECT_EQ(std::to_wstring(sliderValue()), step.rateAfter);
+        EXPECT_EQ(sliderValue(), step.valueAfter) << "after request " << step.request;
     }
     ok();
     EXPECT_EQ(readFileBytes(settingsPath_), settingsFile(sliderCase.stored));
@@ -241,38 +228,37 @@ TEST_P(SliderTest, OpensAtTheStoredRateMovesAndOkStoresWhatItShows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SliderTest,
     ::testing::Values(
-        SliderCase{"NoFileOpensAtTheRightEnd", std::nullopt, L"100", {}, "100"},
-        SliderCase{"StoredRateUntouched", "25", L"25", {}, "25"},
-        SliderCase{"RateOneRaisesNoChange", "1", L"1", {}, "1"},
-        SliderCase{"RateTheSaucerIgnores", "90", L"90", {}, "90"},
-        SliderCase{"RateAboveTheSliderOpensAtItsEnd", "250", L"100", {}, "100"},
-        SliderCase{"NegativeRateOpensAtTheStart", "-5", L"1", {}, "1"},
+        SliderCase{"NoFileOpensAtTheRightEnd", std::nullopt, 100, {}, "100"},
+        SliderCase{"StoredRateUntouched", "25", 25, {}, "25"},
+        SliderCase{"RateOneRaisesNoChange", "1", 1, {}, "1"},
+        SliderCase{"RateTheSaucerIgnores", "90", 90, {}, "90"},
+        SliderCase{"RateAboveTheSliderOpensAtItsEnd", "250", 100, {}, "100"},
+        SliderCase{"NegativeRateOpensAtTheStart", "-5", 1, {}, "1"},
         SliderCase{"ArrowsStepByOne",
                    "25",
-                   L"25",
-                   {{SB_LINERIGHT, 0, L"26"}, {SB_LINERIGHT, 0, L"27"}, {SB_LINELEFT, 0, L"26"}},
+                   25,
+                   {{SB_LINERIGHT, 0, 26}, {SB_LINERIGHT, 0, 27}, {SB_LINELEFT, 0, 26}},
                    "26"},
         SliderCase{"TroughStepsByTen",
                    "25",
-                   L"25",
-                   {{SB_PAGERIGHT, 0, L"35"}, {SB_PAGELEFT, 0, L"25"}, {SB_PAGELEFT, 0, L"15"}},
+                   25,
+                   {{SB_PAGERIGHT, 0, 35}, {SB_PAGELEFT, 0, 25}, {SB_PAGELEFT, 0, 15}},
                    "15"},
         SliderCase{"StepsStopAtTheEnds",
                    "95",
-                   L"95",
-                   {{SB_PAGERIGHT, 0, L"100"},
-                    {SB_LINERIGHT, 0, L"100"},
-                    {SB_LEFT, 0, L"1"},
-                    {SB_LINELEFT, 0, L"1"},
-                    {SB_PAGELEFT, 0, L"1"},
-                    {SB_RIGHT, 0, L"100"}},
+                   95,
+                   {{SB_PAGERIGHT, 0, 100},
+                    {SB_LINERIGHT, 0, 100},
+                    {SB_LEFT, 0, 1},
+                    {SB_LINELEFT, 0, 1},
+                    {SB_PAGELEFT, 0, 1},
+                    {SB_RIGHT, 0, 100}},
                    "100"},
-        SliderCase{
-            "DraggedThumbCountsOnlyWhenLetGo",
-            "25",
-            L"25",
-            {{SB_THUMBTRACK, 60, L"25"}, {SB_THUMBPOSITION, 60, L"60"}, {SB_ENDSCROLL, 0, L"60"}},
-            "60"}),
+        SliderCase{"DraggedThumbCountsOnlyWhenLetGo",
+                   "25",
+                   25,
+                   {{SB_THUMBTRACK, 60, 25}, {SB_THUMBPOSITION, 60, 60}, {SB_ENDSCROLL, 0, 60}},
+                   "60"}),
     [](const ::testing::TestParamInfo<SliderCase>& info) { return info.param.name; });
 
 // Where the thumb of a scroll bar from 1 to 100 stands: the trough between the arrows holds it,
@@ -293,19 +279,19 @@ TEST_F(SettingsDialogTest, MouseInTheTroughMovesByTenAndADraggedThumbCountsWhenL
     movePointer({bar.right - ::GetSystemMetrics(SM_CXHSCROLL) - 3, middle});
     pressPointer();
     releasePointer();
-    EXPECT_TRUE(eventually([&] { return rateText() == L"35"; })) << narrow(rateText());
+    EXPECT_TRUE(eventually([&] { return sliderValue() == 35; })) << sliderValue();
 
     const LONG thumb = thumbCentre(bar, 35);
     movePointer({thumb, middle});
     pressPointer();
     movePointer({thumb + 30, middle});
-    EXPECT_EQ(rateText(), L"35") << "the value changed while the thumb was held";
+    EXPECT_EQ(sliderValue(), 35) << "the value changed while the thumb was held";
     releasePointer();
-    EXPECT_TRUE(eventually([&] { return rateText() != L"35"; }));
-    EXPECT_GT(std::stoi(rateText()), 35);
-    const std::wstring dragged = rateText();
+    EXPECT_TRUE(eventually([&] { return sliderValue() != 35; }));
+    const int dragged = sliderValue();
+    EXPECT_GT(dragged, 35);
     ok();
-    EXPECT_EQ(readFileBytes(settingsPath_), settingsFile(narrow(dragged)));
+    EXPECT_EQ(readFileBytes(settingsPath_), settingsFile(std::to_string(dragged)));
 }
 
 TEST_F(SettingsDialogTest, TabPassesThroughOkCancelAndTheSliderWhoseArrowKeysMoveIt) {
@@ -321,9 +307,9 @@ TEST_F(SettingsDialogTest, TabPassesThroughOkCancelAndTheSliderWhoseArrowKeysMov
     pressKey(VK_TAB);
     ASSERT_TRUE(eventually([&] { return focusOf(dialog_) == slider(); }));
     pressKey(VK_RIGHT);
-    EXPECT_TRUE(eventually([&] { return rateText() == L"26"; }));
+    EXPECT_TRUE(eventually([&] { return sliderValue() == 26; }));
     pressKey(VK_NEXT);
-    EXPECT_TRUE(eventually([&] { return rateText() == L"36"; }));
+    EXPECT_TRUE(eventually([&] { return sliderValue() == 36; }));
     // Neither button is the default: Enter on the slider stores nothing and closes nothing.
     pressKey(VK_RETURN);
     EXPECT_FALSE(run_->waitForExit(500).has_value());
@@ -468,7 +454,7 @@ TEST_F(SettingsDialogTest, ReadOnlyProgramFolderSendsTheFileToTheUsersAppData) {
 
     // The next run reads the file there.
     openProgram(program, L"/c");
-    EXPECT_EQ(rateText(), L"90");
+    EXPECT_EQ(sliderValue(), 90);
     pressButton(cancelButton());
     expectRunEnded();
     removePath(perUserFile);

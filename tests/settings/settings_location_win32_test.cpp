@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "folder_nobody_writes.h"
 #include "settings/settings_location.h"
+#include "support/folder_nobody_writes.h"
 #include "support/temp_settings_folder.h"
 
 // Where the settings file lives on Windows: beside the program while its folder takes new

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "folder_nobody_writes.h"
 #include "platform/profile_file.h"
 #include "platform/profile_file_fixture.h"
+#include "support/folder_nobody_writes.h"
 
 // What the settings file's saving promises where Windows decides: Japanese paths, the
 // read-only attribute, a file another program holds, the system's words for a cause, the
