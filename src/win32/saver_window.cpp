@@ -9,7 +9,6 @@
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
 #include "sky/built_in_catalogue.h"
-#include "win32/monitor_covers.h"
 #include "win32/paint_surface.h"
 #include "win32/win32_runtime.h"
 
@@ -20,24 +19,35 @@ namespace {
 constexpr wchar_t kSaverClass[] = L"MirenzaSaverWindow";
 constexpr UINT_PTR kTickTimerId = 1;
 
-Rect placeOf(const RECT& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
 }  // namespace
 
-SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language)
+SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
+                         const std::vector<Rect>& monitors, bool marksRun)
     : WindowBase(runtime),
+      marksRun_(marksRun),
+      monitors_(windowsFor(monitors)),
       sky_(builtInCatalogue(), std::move(language), text_),
-      display_(SaverServices{{},
-                             {{placeOf(primaryMonitorRect()), this}},
-                             runtime,
-                             runtime,
-                             random_,
-                             *this,
-                             pictures_,
-                             sky_},
-               appearRate) {}
+      display_(
+          SaverServices{{}, monitorFrames(), runtime, runtime, random_, *this, pictures_, sky_},
+          appearRate) {}
+
+std::vector<std::unique_ptr<SaverWindow::MonitorWindow>> SaverWindow::windowsFor(
+    const std::vector<Rect>& places) {
+    std::vector<std::unique_ptr<MonitorWindow>> windows;
+    for (const Rect& place : places) {
+        windows.push_back(std::make_unique<MonitorWindow>());
+        windows.back()->place = place;
+    }
+    return windows;
+}
+
+std::vector<MonitorFrame> SaverWindow::monitorFrames() const {
+    std::vector<MonitorFrame> frames;
+    for (const auto& monitor : monitors_) {
+        frames.push_back({monitor->place, monitor.get()});
+    }
+    return frames;
+}
 
 void SaverWindow::show() {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
@@ -52,19 +62,28 @@ void SaverWindow::show() {
     if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         throw RunTimeError("The saver's window class cannot be registered");
     }
-    // The covers it owns go with it.
-    window_ = createWindow(WS_EX_TOPMOST, kSaverClass, toWide(kSaverCaption), WS_POPUP,
-                           primaryMonitorRect(), nullptr);
-    if (window_ == nullptr) {
-        throw RunTimeError("The saver's window cannot be created");
+    for (const auto& monitor : monitors_) {
+        const Rect& place = monitor->place;
+        const bool captioned = marksRun_ && monitor == monitors_.front();
+        monitor->window = createWindow(
+            WS_EX_TOPMOST, kSaverClass, captioned ? toWide(kSaverCaption) : std::wstring(),
+            WS_POPUP,
+            RECT{place.left, place.top, place.left + place.width, place.top + place.height},
+            nullptr);
+        if (monitor->window == nullptr) {
+            throw RunTimeError("The saver's window cannot be created");
+        }
+        monitor->dc = ::GetDC(monitor->window);
     }
-    dc_ = ::GetDC(window_);
     display_.load();
-    coverOtherMonitors(window_);
-    ::ShowWindow(window_, SW_SHOW);
-    // Nobody else gives a new window the keyboard when no shell runs.
-    ::SetForegroundWindow(window_);
-    ::SetFocus(window_);
+    for (const auto& monitor : monitors_) {
+        ::ShowWindow(monitor->window, SW_SHOW);
+    }
+    if (marksRun_) {
+        // Nobody else gives a new window the keyboard when no shell runs.
+        ::SetForegroundWindow(firstWindow());
+        ::SetFocus(firstWindow());
+    }
     display_.prepareBackdrop();
 }
 
@@ -76,7 +95,7 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             }
             return 0;
         case WM_PAINT:
-            paint();
+            paint(window);
             return 0;
         case WM_ERASEBKGND:
             // Every pixel is painted; erasing first would flicker.
@@ -85,18 +104,18 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_SYSKEYDOWN:
             display_.keyDown();
             return 0;
-        // A click is a left-button press and release on the window; other buttons and moves do
+        // A click is a left-button press and release on a window; other buttons and moves do
         // nothing. A double click comes as press, release, double click, release: its second
         // press is no click of its own, so a double click swaps the sky once.
         case WM_LBUTTONDOWN:
             leftButtonDown_ = true;
-            ::SetCapture(window_);
+            ::SetCapture(window);
             return 0;
         case WM_LBUTTONDBLCLK:
             leftButtonDown_ = false;
             return 0;
         case WM_LBUTTONUP:
-            releaseLeftButton(lParam);
+            releaseLeftButton(window, lParam);
             return 0;
         case WM_DESTROY:
             // Closed by someone else: the run is over.
@@ -107,49 +126,51 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void SaverWindow::releaseLeftButton(LPARAM position) {
+void SaverWindow::releaseLeftButton(HWND window, LPARAM position) {
     const bool wasDown = std::exchange(leftButtonDown_, false);
     ::ReleaseCapture();
     RECT client;
-    ::GetClientRect(window_, &client);
+    ::GetClientRect(window, &client);
     const POINT at{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
     if (wasDown && ::PtInRect(&client, at)) {
         display_.click();
     }
 }
 
-void SaverWindow::paint() {
+void SaverWindow::paint(HWND window) {
     PAINTSTRUCT painting;
-    const HDC dc = ::BeginPaint(window_, &painting);
-    if (hasFrame_) {
-        paintSurface(dc, frame_);
+    const HDC dc = ::BeginPaint(window, &painting);
+    const auto monitor = std::find_if(monitors_.begin(), monitors_.end(),
+                                      [window](const auto& m) { return m->window == window; });
+    if (monitor != monitors_.end() && (*monitor)->hasFrame) {
+        paintSurface(dc, (*monitor)->frame);
     } else {
         ::FillRect(dc, &painting.rcPaint, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     }
-    ::EndPaint(window_, &painting);
+    ::EndPaint(window, &painting);
 }
 
 void SaverWindow::startTicking(int intervalMs) {
-    if (::SetTimer(window_, kTickTimerId, static_cast<UINT>(intervalMs), nullptr) == 0) {
+    if (::SetTimer(firstWindow(), kTickTimerId, static_cast<UINT>(intervalMs), nullptr) == 0) {
         throw RunTimeError("The saver's timer cannot be started");
     }
 }
 
-Surface& SaverWindow::beginFrame() {
+Surface& SaverWindow::MonitorWindow::beginFrame() {
     RECT client;
-    ::GetClientRect(window_, &client);
-    const std::int32_t width = std::min<std::int32_t>(client.right, display_.width());
-    const std::int32_t height = std::min<std::int32_t>(client.bottom, display_.height());
+    ::GetClientRect(window, &client);
+    const std::int32_t width = std::min<std::int32_t>(client.right, place.width);
+    const std::int32_t height = std::min<std::int32_t>(client.bottom, place.height);
     // Allocated once: the size changes only if the window does.
-    if (frame_.width() != width || frame_.height() != height) {
-        frame_.resize(width, height);
+    if (frame.width() != width || frame.height() != height) {
+        frame.resize(width, height);
     }
-    return frame_;
+    return frame;
 }
 
-void SaverWindow::presentFrame() {
-    hasFrame_ = true;
-    paintSurface(dc_, frame_);
+void SaverWindow::MonitorWindow::presentFrame() {
+    hasFrame = true;
+    paintSurface(dc, frame);
 }
 
 }  // namespace mirenza

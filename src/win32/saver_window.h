@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "platform/random_source.h"
+#include "platform/rect.h"
 #include "platform/surface.h"
 #include "sky/painted_sky.h"
 #include "win32/gdi_text_renderer.h"
@@ -18,37 +21,53 @@ namespace mirenza {
 
 class Win32Runtime;
 
-// The full-screen display over the primary monitor, captioned "MirenzaForm1", with black
-// windows over every other monitor. It hands the timer, the click and the key press to the
-// display and draws each frame in memory of its own, put on the screen pixel for pixel.
-class SaverWindow : private WindowBase, private TickTimer, private FramePresenter {
+// The full-screen display on the monitors it spans: one sky and one saucer, and a borderless
+// topmost window on each monitor that shows its part of every frame, drawn in memory of its own
+// and put on the screen pixel for pixel. The timer, a click on any window and a key press go to
+// the display.
+class SaverWindow : private WindowBase, private TickTimer {
 public:
-    // The sky's names are in `language`.
-    SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language);
+    // The windows cover `monitors`, places on the desktop in device pixels; the sky's names are
+    // in `language`. With `marksRun` the first monitor's window is captioned "MirenzaForm1", as
+    // the mark of a running saver, and takes the keyboard.
+    SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
+                const std::vector<Rect>& monitors, bool marksRun);
 
-    // Sets the display up, covers the monitors, takes the keyboard focus and shows the first
+    // Sets the display up, shows the windows, takes the keyboard focus and shows the first
     // frame.
     void show();
+    // The first monitor's window, once shown.
+    HWND firstWindow() const { return monitors_.front()->window; }
 
 private:
+    // One monitor's window and the frame it shows, kept for repainting.
+    struct MonitorWindow final : FramePresenter {
+        Surface& beginFrame() override;
+        void presentFrame() override;
+
+        Rect place;
+        HWND window = nullptr;
+        HDC dc = nullptr;  // the window's own, for as long as it lives
+        Surface frame{0, 0};
+        bool hasFrame = false;
+    };
+
+    static std::vector<std::unique_ptr<MonitorWindow>> windowsFor(const std::vector<Rect>& places);
+    std::vector<MonitorFrame> monitorFrames() const;
+
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-    void paint();
-    void releaseLeftButton(LPARAM position);
+    void paint(HWND window);
+    void releaseLeftButton(HWND window, LPARAM position);
 
     void startTicking(int intervalMs) override;
-    Surface& beginFrame() override;
-    void presentFrame() override;
 
+    bool marksRun_;
+    std::vector<std::unique_ptr<MonitorWindow>> monitors_;
     RandomSource random_ = tickClockRandom(RandomSource::systemClockNanoseconds());
     BuiltInPictures pictures_;
     GdiTextRenderer text_;
     PaintedSky sky_;
     SaverDisplay display_;
-    HWND window_ = nullptr;
-    HDC dc_ = nullptr;  // the window's own, for as long as it lives
-    // The frame the screen shows, the window's size at most; kept for repainting.
-    Surface frame_{0, 0};
-    bool hasFrame_ = false;
     bool leftButtonDown_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include "win32/win32_mode_entries.h"
 
+#include <memory>
+#include <vector>
+
 #include "startup/command_line.h"
+#include "win32/monitors.h"
 #include "win32/preview_window.h"
 #include "win32/saver_window.h"
 #include "win32/settings_dialog.h"
@@ -29,7 +33,31 @@ bool Win32ModeEntries::drawsInLockerWindows() const {
 }
 
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
-    keep(std::make_unique<SaverWindow>(runtime_, settings.appearRate, settings.language)).show();
+    const std::vector<Rect> monitors = monitorPlaces();
+    auto& savers = keep(std::make_unique<std::vector<std::unique_ptr<SaverWindow>>>());
+    const auto add = [&](std::vector<Rect> places) {
+        savers.push_back(std::make_unique<SaverWindow>(runtime_, settings.appearRate,
+                                                       settings.language, places, savers.empty()));
+    };
+    switch (settings.monitors) {
+        case MonitorChoice::Span:
+            add(monitors);
+            break;
+        case MonitorChoice::Each:
+            for (const Rect& monitor : monitors) {
+                add({monitor});
+            }
+            break;
+        case MonitorChoice::Primary:
+            add({monitors.front()});
+            break;
+    }
+    for (const auto& saver : savers) {
+        saver->show();
+    }
+    if (settings.monitors == MonitorChoice::Primary) {
+        coverOtherMonitors(savers.front()->firstWindow());
+    }
 }
 
 void Win32ModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # The Wine session of one build folder's Windows tests:
-#   wine_session.sh setup SESSION_DIR XVFB_SCREENS...
+#   wine_session.sh setup SESSION_DIR XVFB_SCREENS... [--monitors GEOMETRY...]
 #                                        a new prefix, an Xvfb with these screens for it,
 #                                        fonts for the Japanese texts, and a wineserver kept up
-#                                        between programs
+#                                        between programs; with --monitors, RandR monitors
+#                                        ("WIDTHxHEIGHT+X+Y", the primary first) on the screen
 #   wine_session.sh cleanup SESSION_DIR  ends the server and Xvfb, removes the prefix
 set -euo pipefail
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/../../scripts/monitors.sh"
 action=$1
 session=$2
 shift 2
-screens=("$@")
+screens=() monitors=()
+while [ $# -gt 0 ] && [ "$1" != --monitors ]; do
+    screens+=("$1")
+    shift
+done
+[ $# -gt 0 ] && shift && monitors=("$@")
 
 cleanup() {
     if [ -d "$session/prefix" ]; then
@@ -38,6 +45,9 @@ setup() {
     done
     echo ":$number" >"$session/display"
     use_wine_session "$session"
+    if [ ${#monitors[@]} -gt 0 ]; then
+        set_monitors "${monitors[@]}"
+    fi
     mkdir -p "$WINEPREFIX"
     # Kept up between the programs of the tests: each start is then a fraction of a second.
     wineserver -p >/dev/null 2>&1 </dev/null
@@ -51,6 +61,16 @@ setup() {
     for font in 'ＭＳ Ｐ明朝' 'MS PMincho'; do
         wine reg add "$key" /v "$font" /d IPAPMincho /f >/dev/null 2>&1 </dev/null
     done
+    if [ ${#monitors[@]} -gt 0 ]; then
+        # Wine's RandR code makes monitors of outputs and CRTCs, of which Xvfb has one; through
+        # Xinerama, which Xvfb answers from the RandR monitors, it sees them all. It keeps the
+        # monitors it found while its server runs.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null 2>&1 \
+            </dev/null
+        wineserver -k || true
+        wineserver -w || true
+        wineserver -p >/dev/null 2>&1 </dev/null
+    fi
 }
 
 case $action in

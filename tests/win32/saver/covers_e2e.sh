@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Full screen with two monitors: the real Mirenza.scr with /s puts the saver over the primary
-# monitor and a black topmost window over the other one. A click on that window leaves the
+# Full screen with two monitors and Monitors=primary: the real Mirenza.scr with /s puts the saver
+# over the primary monitor and a black topmost window over the other one. A click on that window leaves the
 # keyboard with the saver, and a key still ends the run. The session's second monitor lies over
 # the first one's top-left corner, so one screenshot shows both.
 #   covers_e2e.sh SAVER-PROBE E2E-LIB
@@ -20,7 +20,10 @@ brightest() { # brightest GEOMETRY
     convert "$E2E_TMP/screen.png" -crop "$1" +repage -format '%[fx:round(255*maxima)]' info:
 }
 
-run_windows "$MIRENZA_SCR" /s 2>>"$E2E_TMP/stderr" &
+mkdir "$E2E_TMP/bin"
+cp "$MIRENZA_SCR" "$E2E_TMP/bin/Mirenza.scr"
+printf '[Velloran Saver]\r\nMonitors=primary\r\n' >"$E2E_TMP/bin/Mirenza.ini"
+run_windows "$E2E_TMP/bin/Mirenza.scr" /s 2>>"$E2E_TMP/stderr" &
 saver=$!
 E2E_PIDS+=($saver)
 if ! wait_for_window MirenzaForm1 30 >/dev/null; then

@@ -2,10 +2,15 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "platform/rect.h"
+
 namespace mirenza {
 
-// The primary monitor, in device pixels; its top-left corner is the desktop's origin.
-RECT primaryMonitorRect();
+// The monitors' places on the desktop in device pixels, the primary first; its top-left corner
+// is the desktop's origin, so a monitor left of or above it has negative coordinates.
+std::vector<Rect> monitorPlaces();
 
 // Covers every monitor but the primary one with a black window, so that nothing of the desktop
 // shows beside the saver. The covers belong to the owner, above everything else, and close with

@@ -1,4 +1,4 @@
-#include "win32/monitor_covers.h"
+#include "win32/monitors.h"
 
 #include <vector>
 
@@ -33,40 +33,46 @@ void registerCoverClass(HINSTANCE instance) {
     }
 }
 
-BOOL CALLBACK collectOtherMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM rects) {
+BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM places) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (::GetMonitorInfoW(monitor, &info) && (info.dwFlags & MONITORINFOF_PRIMARY) == 0) {
-        reinterpret_cast<std::vector<RECT>*>(rects)->push_back(info.rcMonitor);
+    if (::GetMonitorInfoW(monitor, &info)) {
+        auto& found = *reinterpret_cast<std::vector<Rect>*>(places);
+        const RECT& r = info.rcMonitor;
+        const Rect place{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+            found.insert(found.begin(), place);
+        } else {
+            found.push_back(place);
+        }
     }
     return TRUE;
 }
 
 }  // namespace
 
-RECT primaryMonitorRect() {
-    const HMONITOR primary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (primary == nullptr || !::GetMonitorInfoW(primary, &info)) {
+std::vector<Rect> monitorPlaces() {
+    std::vector<Rect> places;
+    ::EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&places));
+    if (places.empty()) {
         throw RunTimeError("The primary monitor cannot be found");
     }
-    return info.rcMonitor;
+    return places;
 }
 
 void coverOtherMonitors(HWND owner) {
-    std::vector<RECT> others;
-    ::EnumDisplayMonitors(nullptr, nullptr, collectOtherMonitor, reinterpret_cast<LPARAM>(&others));
+    const std::vector<Rect> places = monitorPlaces();
+    const std::vector<Rect> others(places.begin() + 1, places.end());
     if (others.empty()) {
         return;
     }
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     registerCoverClass(instance);
-    for (const RECT& monitor : others) {
+    for (const Rect& monitor : others) {
         const HWND cover =
             ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kCoverClass, L"",
-                              WS_POPUP, monitor.left, monitor.top, monitor.right - monitor.left,
-                              monitor.bottom - monitor.top, owner, nullptr, instance, nullptr);
+                              WS_POPUP, monitor.left, monitor.top, monitor.width, monitor.height,
+                              owner, nullptr, instance, nullptr);
         if (cover == nullptr) {
             throw RunTimeError("A window over a monitor cannot be created");
         }
