@@ -13,6 +13,7 @@ set(mirenza_portable_unit_tests
   platform/profile_file_test.cpp
   platform/random_source_test.cpp
   platform/surface_test.cpp
+  platform/twips_test.cpp
   platform/user_language_test.cpp
   preview/preview_geometry_test.cpp
   settings/settings_dialog_layout_test.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,17 +37,18 @@ public:
     virtual std::string environmentVariable(std::string_view name) const = 0;
 };
 
+// A screen's size in device pixels and its logical dots per inch.
 struct ScreenMetrics {
-    float widthTwips = 0;
-    float heightTwips = 0;
-    float twipsPerPixelX = 0;
-    float twipsPerPixelY = 0;
+    std::int32_t widthPx = 0;
+    std::int32_t heightPx = 0;
+    float dpiX = 0;
+    float dpiY = 0;
 };
 
 class ScreenInfo {
 public:
     virtual ~ScreenInfo() = default;
-    // The primary screen's size in twips, and the factors that turn twips into device pixels.
+    // The primary screen.
     virtual ScreenMetrics screenMetrics() const = 0;
 };
 

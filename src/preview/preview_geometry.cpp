@@ -25,12 +25,12 @@ float twipsToPixels(std::int32_t twips, float twipsPerPixel) {
 
 }  // namespace
 
-PreviewGeometry previewGeometry(const Rect& host, float twipsPerPixelX, float twipsPerPixelY) {
+PreviewGeometry previewGeometry(const Rect& host, const TwipsPerPixel& perPixel) {
     PreviewGeometry geometry;
-    geometry.windowWidthTwips = sideInTwips(host.width, twipsPerPixelX);
-    geometry.windowHeightTwips = sideInTwips(host.height, twipsPerPixelY);
-    geometry.pictureWidth = twipsToPixels(geometry.windowWidthTwips, twipsPerPixelX);
-    geometry.pictureHeight = twipsToPixels(geometry.windowHeightTwips, twipsPerPixelY);
+    geometry.windowWidthTwips = sideInTwips(host.width, perPixel.x);
+    geometry.windowHeightTwips = sideInTwips(host.height, perPixel.y);
+    geometry.pictureWidth = twipsToPixels(geometry.windowWidthTwips, perPixel.x);
+    geometry.pictureHeight = twipsToPixels(geometry.windowHeightTwips, perPixel.y);
     geometry.windowWidthPx = roundToLong(geometry.pictureWidth);
     geometry.windowHeightPx = roundToLong(geometry.pictureHeight);
     return geometry;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/rect.h"
+#include "platform/twips.h"
 
 namespace mirenza {
 
@@ -26,8 +27,7 @@ struct PreviewGeometry {
 };
 
 // Covers the host's window (in pixels) from its top-left corner. Its sides are turned into
-// twips with the screen's twips-per-pixel factors; an overflow or a floating-point fault is a
-// RunTimeError.
-PreviewGeometry previewGeometry(const Rect& host, float twipsPerPixelX, float twipsPerPixelY);
+// twips at the screen's DPI and back; an overflow or a floating-point fault is a RunTimeError.
+PreviewGeometry previewGeometry(const Rect& host, const TwipsPerPixel& perPixel);
 
 }  // namespace mirenza

@@ -114,12 +114,10 @@ void QtModeEntries::startPreview(const RunSettings& settings, std::int32_t hostW
     if (host.isEmpty()) {
         return;
     }
-    const ScreenMetrics screen = runtime_.screenMetrics();
-    const PreviewGeometry geometry =
-        previewGeometry(host, screen.twipsPerPixelX, screen.twipsPerPixelY);
-    const bool watched = watchHost(hostWindowHandle, [this, screen](int width, int height) {
-        previewWindow_->showPreview(
-            previewGeometry({0, 0, width, height}, screen.twipsPerPixelX, screen.twipsPerPixelY));
+    const TwipsPerPixel perPixel = twipsPerPixel(runtime_.screenMetrics());
+    const PreviewGeometry geometry = previewGeometry(host, perPixel);
+    const bool watched = watchHost(hostWindowHandle, [this, perPixel](int width, int height) {
+        previewWindow_->showPreview(previewGeometry({0, 0, width, height}, perPixel));
     });
     if (!watched) {
         return;

@@ -191,11 +191,11 @@ void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
 }
 
 float SettingsDialog::twipsPerWindowPixelX() const {
-    return screen_.twipsPerPixelX * static_cast<float>(devicePixelRatioF());
+    return twipsPerPixel(screen_).x * static_cast<float>(devicePixelRatioF());
 }
 
 float SettingsDialog::twipsPerWindowPixelY() const {
-    return screen_.twipsPerPixelY * static_cast<float>(devicePixelRatioF());
+    return twipsPerPixel(screen_).y * static_cast<float>(devicePixelRatioF());
 }
 
 float SettingsDialog::outerWidthTwips() const {

@@ -88,10 +88,6 @@ constexpr DialogLayout kEnglishLayout = layoutIn(kEnglish);
 
 }  // namespace
 
-int pixelsFromTwips(float twips, float twipsPerPixel) {
-    return roundToLong(checkedDivide(twips, twipsPerPixel));
-}
-
 std::string_view faceName(DialogFace face) {
     return face == DialogFace::ProportionalMincho ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
 }
@@ -110,10 +106,11 @@ const ControlLayout& layoutOf(const DialogLayout& layout, DialogControl control)
 }
 
 Rect pixelsOf(const Rect& twips, const ScreenMetrics& screen) {
-    return {pixelsFromTwips(static_cast<float>(twips.left), screen.twipsPerPixelX),
-            pixelsFromTwips(static_cast<float>(twips.top), screen.twipsPerPixelY),
-            pixelsFromTwips(static_cast<float>(twips.width), screen.twipsPerPixelX),
-            pixelsFromTwips(static_cast<float>(twips.height), screen.twipsPerPixelY)};
+    const TwipsPerPixel perPixel = twipsPerPixel(screen);
+    return {pixelsFromTwips(static_cast<float>(twips.left), perPixel.x),
+            pixelsFromTwips(static_cast<float>(twips.top), perPixel.y),
+            pixelsFromTwips(static_cast<float>(twips.width), perPixel.x),
+            pixelsFromTwips(static_cast<float>(twips.height), perPixel.y)};
 }
 
 Rect grownToFit(Rect place, std::int32_t textWidth, std::int32_t textHeight) {

@@ -7,6 +7,7 @@
 
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
+#include "platform/twips.h"
 #include "platform/ui_language.h"
 
 namespace mirenza {
@@ -76,9 +77,6 @@ using DialogLayout = std::array<ControlLayout, 7>;
 const DialogLayout& settingsDialogLayout(UiLanguage language);
 
 const ControlLayout& layoutOf(const DialogLayout& layout, DialogControl control);
-
-// Twips to pixels, rounded half to even.
-int pixelsFromTwips(float twips, float twipsPerPixel);
 
 // A place in twips as device pixels on a screen, each edge rounded half to even.
 Rect pixelsOf(const Rect& twips, const ScreenMetrics& screen);

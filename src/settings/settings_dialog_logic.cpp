@@ -5,6 +5,7 @@
 
 #include "display/saucer_appearance.h"
 #include "platform/checked_math.h"
+#include "platform/twips.h"
 #include "settings/settings_file.h"
 
 namespace mirenza {
@@ -60,10 +61,12 @@ void SettingsDialogLogic::ok() {
 }
 
 void SettingsDialogLogic::centreOnScreen(const ScreenInfo& screen) {
+    const ScreenMetrics metrics = screen.screenMetrics();
+    const TwipsPerPixel perPixel = twipsPerPixel(metrics);
     const float dialogHeight = view_.outerHeightTwips();
-    view_.setTopTwips(centredEdge(screen.screenMetrics().heightTwips, dialogHeight));
+    view_.setTopTwips(centredEdge(static_cast<float>(metrics.heightPx) * perPixel.y, dialogHeight));
     const float dialogWidth = view_.outerWidthTwips();
-    view_.setLeftTwips(centredEdge(screen.screenMetrics().widthTwips, dialogWidth));
+    view_.setLeftTwips(centredEdge(static_cast<float>(metrics.widthPx) * perPixel.x, dialogWidth));
 }
 
 void SettingsDialogLogic::sliderChanged() {

@@ -105,9 +105,8 @@ bool PreviewWindow::fitHost(SIZE host) {
     if (host.cx == composedFor_.cx && host.cy == composedFor_.cy) {
         return false;
     }
-    const ScreenMetrics screen = runtime().screenMetrics();
-    const PreviewGeometry geometry =
-        previewGeometry(Rect{0, 0, host.cx, host.cy}, screen.twipsPerPixelX, screen.twipsPerPixelY);
+    const TwipsPerPixel perPixel = twipsPerPixel(runtime().screenMetrics());
+    const PreviewGeometry geometry = previewGeometry(Rect{0, 0, host.cx, host.cy}, perPixel);
     const std::int32_t width = std::max(1, roundToLong(geometry.pictureWidth));
     const std::int32_t height = std::max(1, roundToLong(geometry.pictureHeight));
     if (picture_.width() != width || picture_.height() != height) {

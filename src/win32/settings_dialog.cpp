@@ -194,22 +194,23 @@ RECT SettingsDialog::outerRect() const {
 
 float SettingsDialog::outerWidthTwips() const {
     const RECT outer = outerRect();
-    return static_cast<float>(outer.right - outer.left) * screen_.twipsPerPixelX;
+    return static_cast<float>(outer.right - outer.left) * twipsPerPixel(screen_).x;
 }
 
 float SettingsDialog::outerHeightTwips() const {
     const RECT outer = outerRect();
-    return static_cast<float>(outer.bottom - outer.top) * screen_.twipsPerPixelY;
+    return static_cast<float>(outer.bottom - outer.top) * twipsPerPixel(screen_).y;
 }
 
 void SettingsDialog::setTopTwips(float top) {
-    ::SetWindowPos(window_, nullptr, outerRect().left, pixelsFromTwips(top, screen_.twipsPerPixelY),
-                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(window_, nullptr, outerRect().left,
+                   pixelsFromTwips(top, twipsPerPixel(screen_).y), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsDialog::setLeftTwips(float left) {
-    ::SetWindowPos(window_, nullptr, pixelsFromTwips(left, screen_.twipsPerPixelX), outerRect().top,
-                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(window_, nullptr, pixelsFromTwips(left, twipsPerPixel(screen_).x),
+                   outerRect().top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {

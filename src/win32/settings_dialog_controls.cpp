@@ -16,7 +16,7 @@ constexpr float kTwipsPerPoint = 20.0f;
 // name (or its font mapper) pick one with the Japanese characters.
 GdiObject<HFONT> makeFont(const DialogFont& font, const ScreenMetrics& screen) {
     const int height =
-        -pixelsFromTwips(static_cast<float>(font.points) * kTwipsPerPoint, screen.twipsPerPixelY);
+        -pixelsFromTwips(static_cast<float>(font.points) * kTwipsPerPoint, twipsPerPixel(screen).y);
     const BYTE family = font.face == DialogFace::ProportionalMincho ? FF_ROMAN : FF_SWISS;
     const HFONT made =
         ::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,

@@ -11,8 +11,6 @@ namespace mirenza {
 
 namespace {
 
-constexpr float kTwipsPerInch = 1440.0f;
-
 // The instance claim is per session: each signed-in user has a saver of their own.
 constexpr wchar_t kInstanceMutexName[] = L"Local\\Mirenza.instance";
 
@@ -35,15 +33,6 @@ std::wstring_view argumentsOf(std::wstring_view commandLine) {
         ++at;
     }
     return commandLine.substr(at);
-}
-
-ScreenMetrics metricsOf(int widthPixels, int heightPixels, unsigned dpiX, unsigned dpiY) {
-    ScreenMetrics metrics;
-    metrics.twipsPerPixelX = kTwipsPerInch / static_cast<float>(dpiX);
-    metrics.twipsPerPixelY = kTwipsPerInch / static_cast<float>(dpiY);
-    metrics.widthTwips = static_cast<float>(widthPixels) * metrics.twipsPerPixelX;
-    metrics.heightTwips = static_cast<float>(heightPixels) * metrics.twipsPerPixelY;
-    return metrics;
 }
 
 Win32Runtime::Win32Runtime() = default;
@@ -98,8 +87,8 @@ ScreenMetrics Win32Runtime::screenMetrics() const {
     if (::GetDpiForMonitor(primary, MDT_EFFECTIVE_DPI, &dpiX, &dpiY) != S_OK) {
         dpiX = dpiY = USER_DEFAULT_SCREEN_DPI;
     }
-    return metricsOf(info.rcMonitor.right - info.rcMonitor.left,
-                     info.rcMonitor.bottom - info.rcMonitor.top, dpiX, dpiY);
+    return {info.rcMonitor.right - info.rcMonitor.left, info.rcMonitor.bottom - info.rcMonitor.top,
+            static_cast<float>(dpiX), static_cast<float>(dpiY)};
 }
 
 void Win32Runtime::showCursor(bool show) {

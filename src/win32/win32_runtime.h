@@ -60,9 +60,6 @@ private:
 // removed: the name is quoted or ends at the first blank, as Windows itself reads it.
 std::wstring_view argumentsOf(std::wstring_view commandLine);
 
-// The primary monitor in twips, from its size in device pixels and its DPI.
-ScreenMetrics metricsOf(int widthPixels, int heightPixels, unsigned dpiX, unsigned dpiY);
-
 // Shows a run-time error in a message box.
 void reportRunTimeError(std::string_view message, UiLanguage language);
 

@@ -37,7 +37,7 @@ public:
 // A 1024 x 768 screen at 96 DPI.
 class XgaScreen : public ScreenInfo {
 public:
-    ScreenMetrics screenMetrics() const override { return {15360, 11520, 15, 15}; }
+    ScreenMetrics screenMetrics() const override { return {1024, 768, 96, 96}; }
 };
 
 struct SaturatedCase {

@@ -41,7 +41,7 @@ TEST(PreviewGeometry, CoversTheHostFromItsTopLeftCorner) {
         SCOPED_TRACE(testing::Message() << c.host.width << " x " << c.host.height << " pixels at "
                                         << c.twipsPerPixelX << " / " << c.twipsPerPixelY);
         const PreviewGeometry geometry =
-            previewGeometry(c.host, c.twipsPerPixelX, c.twipsPerPixelY);
+            previewGeometry(c.host, {c.twipsPerPixelX, c.twipsPerPixelY});
         EXPECT_EQ(geometry.windowWidthTwips, c.windowWidthTwips);
         EXPECT_EQ(geometry.windowHeightTwips, c.windowHeightTwips);
         EXPECT_EQ(geometry.windowWidthPx, c.windowWidthPx);
@@ -53,7 +53,7 @@ TEST(PreviewGeometry, CoversTheHostFromItsTopLeftCorner) {
 
 TEST(PreviewGeometry, APictureSizeWithAFractionIsPassedOnUnrounded) {
     const float notWhole = 1440.0F / 110.0F;
-    const PreviewGeometry geometry = previewGeometry({0, 0, 152, 112}, notWhole, notWhole);
+    const PreviewGeometry geometry = previewGeometry({0, 0, 152, 112}, {notWhole, notWhole});
     EXPECT_NE(geometry.pictureWidth, std::round(geometry.pictureWidth));
     EXPECT_NE(geometry.pictureHeight, std::round(geometry.pictureHeight));
     EXPECT_GT(geometry.pictureWidth, 152.0F);
@@ -76,7 +76,7 @@ TEST(PreviewGeometry, OverflowAndFloatingPointFaultsAreRunTimeErrors) {
         {"a factor that is no number", {0, 0, 152, 112}, nan, 15.0F},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(previewGeometry(c.host, c.twipsPerPixelX, c.twipsPerPixelY), RunTimeError)
+        EXPECT_THROW(previewGeometry(c.host, {c.twipsPerPixelX, c.twipsPerPixelY}), RunTimeError)
             << c.what;
     }
 }

@@ -20,18 +20,15 @@ TEST(QtRuntime, ProgramDirectoryIsTheExecutables) {
     EXPECT_EQ(runtime.programDirectory(), executable.parent_path().string());
 }
 
-TEST(QtRuntime, ScreenMetricsGiveBackTheScreenInPixels) {
+TEST(QtRuntime, ScreenMetricsGiveThePrimaryScreenInDevicePixelsAndItsDpi) {
     QtRuntime runtime("");
     const ScreenMetrics metrics = runtime.screenMetrics();
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    // 1440 twips to the inch: 15 twips per pixel at 96 DPI.
-    EXPECT_FLOAT_EQ(metrics.twipsPerPixelX, 1440.0F / screen->logicalDotsPerInchX());
-    EXPECT_FLOAT_EQ(metrics.twipsPerPixelY, 1440.0F / screen->logicalDotsPerInchY());
-    EXPECT_EQ(roundToLong(checkedDivide(metrics.widthTwips, metrics.twipsPerPixelX)),
-              screen->geometry().width() * screen->devicePixelRatio());
-    EXPECT_EQ(roundToLong(checkedDivide(metrics.heightTwips, metrics.twipsPerPixelY)),
-              screen->geometry().height() * screen->devicePixelRatio());
+    EXPECT_EQ(metrics.widthPx, screen->geometry().width() * screen->devicePixelRatio());
+    EXPECT_EQ(metrics.heightPx, screen->geometry().height() * screen->devicePixelRatio());
+    EXPECT_FLOAT_EQ(metrics.dpiX, screen->logicalDotsPerInchX());
+    EXPECT_FLOAT_EQ(metrics.dpiY, screen->logicalDotsPerInchY());
 }
 
 TEST(QtRuntime, EveryHideNeedsItsOwnShow) {

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 // A 1024 x 768 screen at 96 DPI.
 class FixedScreen : public ScreenInfo {
 public:
-    ScreenMetrics screenMetrics() const override { return {15360, 11520, 15, 15}; }
+    ScreenMetrics screenMetrics() const override { return {1024, 768, 96, 96}; }
 };
 
 // Mouse and key events reach the widget the way the window system's do, through the

@@ -10,7 +10,7 @@ namespace mirenza {
 namespace {
 
 ScreenMetrics atTwipsPerPixel(float perPixel) {
-    return {1024 * perPixel, 768 * perPixel, perPixel, perPixel};
+    return {1024, 768, 1440 / perPixel, 1440 / perPixel};
 }
 
 TEST(SettingsDialogLayout, PlacesTurnIntoPixelsRoundingHalvesToEven) {

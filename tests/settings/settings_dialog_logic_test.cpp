@@ -48,7 +48,7 @@ private:
 class FixedScreen : public ScreenInfo {
 public:
     ScreenMetrics screenMetrics() const override { return metrics; }
-    ScreenMetrics metrics{15360, 11520, 15, 15};
+    ScreenMetrics metrics{1024, 768, 96, 96};
 };
 
 class SettingsDialogLogicTest : public testing::Test, protected TempSettingsFolder {
@@ -78,9 +78,9 @@ struct CentringCase {
 // Top before left; halves of a twip are handed on, not rounded away.
 TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
     const CentringCase cases[] = {
-        {{15360, 11520, 15, 15}, 3480, 2700, {"top 4410", "left 5940"}},
-        {{15360, 11520, 15, 15}, 3391, 2251, {"top 4634.5", "left 5984.5"}},
-        {{19200, 14400, 12, 12}, 3390, 2250, {"top 6075", "left 7905"}},
+        {{1024, 768, 96, 96}, 3480, 2700, {"top 4410", "left 5940"}},
+        {{1024, 768, 96, 96}, 3391, 2251, {"top 4634.5", "left 5984.5"}},
+        {{1600, 1200, 120, 120}, 3390, 2250, {"top 6075", "left 7905"}},
     };
     for (const CentringCase& c : cases) {
         RecordingView view;
@@ -92,7 +92,7 @@ TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
         logic.load(25, settingsFile_, screen);
         ASSERT_GE(view.calls.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + 2), c.placement)
-            << c.screen.widthTwips << " x " << c.screen.heightTwips;
+            << c.screen.widthPx << " x " << c.screen.heightPx << " at " << c.screen.dpiX;
     }
 }
 

@@ -67,7 +67,7 @@ class ControlsTest : public ::testing::TestWithParam<Resolution> {
 protected:
     ScreenMetrics screen() const {
         const float perPixel = GetParam().twipsPerPixel;
-        return {1024 * perPixel, 768 * perPixel, perPixel, perPixel};
+        return {1024, 768, 1440 / perPixel, 1440 / perPixel};
     }
 };
 

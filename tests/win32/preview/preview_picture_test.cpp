@@ -58,7 +58,7 @@ TEST(PreviewPicture, ThePictureIsStretchedOverTheWholeWindowNeverCutOrTurned) {
         SCOPED_TRACE(testing::Message() << c.hostWidth << " x " << c.hostHeight << " at "
                                         << c.twipsPerPixel << " twips per pixel");
         const PreviewGeometry geometry =
-            previewGeometry({0, 0, c.hostWidth, c.hostHeight}, c.twipsPerPixel, c.twipsPerPixel);
+            previewGeometry({0, 0, c.hostWidth, c.hostHeight}, {c.twipsPerPixel, c.twipsPerPixel});
         const Surface shown = composePreview(picture, geometry);
         ASSERT_EQ(shown.width(), c.hostWidth);
         ASSERT_EQ(shown.height(), c.hostHeight);
@@ -128,8 +128,9 @@ TEST(PreviewPicture, AWindowOfThePicturesSizeShowsItPixelForPixelAndTwiceItsSize
             picture.setPixel(x, y, static_cast<std::uint32_t>(y * kWidth + x + 1));
         }
     }
-    const Surface same = composePreview(picture, previewGeometry({0, 0, 200, 150}, 15.0F, 15.0F));
-    const Surface twice = composePreview(picture, previewGeometry({0, 0, 400, 300}, 15.0F, 15.0F));
+    const Surface same = composePreview(picture, previewGeometry({0, 0, 200, 150}, {15.0F, 15.0F}));
+    const Surface twice =
+        composePreview(picture, previewGeometry({0, 0, 400, 300}, {15.0F, 15.0F}));
     ASSERT_EQ(same.width(), kWidth);
     ASSERT_EQ(twice.width(), 2 * kWidth);
     for (std::int32_t y = 0; y < 2 * kHeight; ++y) {
@@ -152,7 +153,7 @@ TEST(PreviewPicture, AOnePixelStarSurvivesASmallerWindow) {
             SCOPED_TRACE(testing::Message()
                          << "star at x " << starX << " in " << size[0] << " x " << size[1]);
             const Surface shown =
-                composePreview(sky, previewGeometry({0, 0, size[0], size[1]}, 15.0F, 15.0F));
+                composePreview(sky, previewGeometry({0, 0, size[0], size[1]}, {15.0F, 15.0F}));
             int stars = 0;
             for (std::int32_t y = 0; y < shown.height(); ++y) {
                 for (std::int32_t x = 0; x < shown.width(); ++x) {
@@ -165,7 +166,7 @@ TEST(PreviewPicture, AOnePixelStarSurvivesASmallerWindow) {
 }
 
 TEST(PreviewPicture, AHostWithoutAreaShowsNothing) {
-    const Surface shown = composePreview(markedPicture(), previewGeometry({}, 15.0F, 15.0F));
+    const Surface shown = composePreview(markedPicture(), previewGeometry({}, {15.0F, 15.0F}));
     EXPECT_EQ(shown.width(), 0);
     EXPECT_EQ(shown.height(), 0);
 }

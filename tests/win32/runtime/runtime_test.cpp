@@ -32,26 +32,6 @@ TEST(ArgumentsOfTest, SkipsTheProgramNameAsWindowsReadsIt) {
     }
 }
 
-TEST(MetricsOfTest, TwipsFollowTheMonitorsDpi) {
-    const struct {
-        int width, height;
-        unsigned dpi;
-        float twipsPerPixel;
-    } cases[] = {
-        {1024, 768, 96, 15.0f},
-        {1920, 1080, 120, 12.0f},
-        {3840, 2160, 144, 10.0f},
-        {3840, 2160, 192, 7.5f},
-    };
-    for (const auto& c : cases) {
-        const ScreenMetrics metrics = metricsOf(c.width, c.height, c.dpi, c.dpi);
-        EXPECT_EQ(metrics.twipsPerPixelX, c.twipsPerPixel) << c.dpi;
-        EXPECT_EQ(metrics.twipsPerPixelY, c.twipsPerPixel) << c.dpi;
-        EXPECT_EQ(metrics.widthTwips, static_cast<float>(c.width) * c.twipsPerPixel);
-        EXPECT_EQ(metrics.heightTwips, static_cast<float>(c.height) * c.twipsPerPixel);
-    }
-}
-
 TEST(WindowOfHandleTest, NamesOnlyWindowsThatExist) {
     const HWND desktop = ::GetDesktopWindow();
     const auto handle = static_cast<std::int32_t>(reinterpret_cast<LONG_PTR>(desktop));
