@@ -172,7 +172,6 @@ SettingsDialog::SettingsDialog(std::string language)
 
 void SettingsDialog::load(std::int32_t appearRate, const SaveTarget& settingsFile,
                           const ScreenInfo& screen) {
-    screen_ = screen.screenMetrics();
     logic_.load(appearRate, settingsFile, screen);
 }
 
@@ -190,28 +189,13 @@ void SettingsDialog::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(0, 0, backgroundImage_);
 }
 
-float SettingsDialog::twipsPerWindowPixelX() const {
-    return twipsPerPixel(screen_).x * static_cast<float>(devicePixelRatioF());
+WindowFrame SettingsDialog::outerFrame() const {
+    const QRect frame = frameGeometry();
+    return {frame.width(), frame.height(), static_cast<float>(devicePixelRatioF())};
 }
 
-float SettingsDialog::twipsPerWindowPixelY() const {
-    return twipsPerPixel(screen_).y * static_cast<float>(devicePixelRatioF());
-}
-
-float SettingsDialog::outerWidthTwips() const {
-    return static_cast<float>(frameGeometry().width()) * twipsPerWindowPixelX();
-}
-
-float SettingsDialog::outerHeightTwips() const {
-    return static_cast<float>(frameGeometry().height()) * twipsPerWindowPixelY();
-}
-
-void SettingsDialog::setTopTwips(float top) {
-    move(x(), pixelsFromTwips(top, twipsPerWindowPixelY()));
-}
-
-void SettingsDialog::setLeftTwips(float left) {
-    move(pixelsFromTwips(left, twipsPerWindowPixelX()), y());
+void SettingsDialog::moveTo(Point topLeft) {
+    move(topLeft.x, topLeft.y);
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {

@@ -34,23 +34,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    float outerWidthTwips() const override;
-    float outerHeightTwips() const override;
-    void setTopTwips(float top) override;
-    void setLeftTwips(float left) override;
+    // Qt places windows in device-independent pixels.
+    WindowFrame outerFrame() const override;
+    void moveTo(Point topLeft) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;
-
-    // Screen metrics count device pixels; Qt places windows in device-independent pixels.
-    float twipsPerWindowPixelX() const;
-    float twipsPerWindowPixelY() const;
 
     std::string language_;
     QtTextRenderer text_;
     Surface background_{0, 0};
     QImage backgroundImage_;  // over background_'s pixels
-    ScreenMetrics screen_;
     SettingsDialogLogic logic_;
     QScrollBar* rateSlider_;
 };

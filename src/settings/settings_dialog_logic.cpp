@@ -60,13 +60,18 @@ void SettingsDialogLogic::ok() {
     view_.closeDialog();
 }
 
+// The dialog is centred in twips, as its layout is given, and placed at the nearest unit.
 void SettingsDialogLogic::centreOnScreen(const ScreenInfo& screen) {
     const ScreenMetrics metrics = screen.screenMetrics();
+    const WindowFrame frame = view_.outerFrame();
     const TwipsPerPixel perPixel = twipsPerPixel(metrics);
-    const float dialogHeight = view_.outerHeightTwips();
-    view_.setTopTwips(centredEdge(static_cast<float>(metrics.heightPx) * perPixel.y, dialogHeight));
-    const float dialogWidth = view_.outerWidthTwips();
-    view_.setLeftTwips(centredEdge(static_cast<float>(metrics.widthPx) * perPixel.x, dialogWidth));
+    const TwipsPerPixel perUnit{perPixel.x * frame.devicePixelsPerUnit,
+                                perPixel.y * frame.devicePixelsPerUnit};
+    const float top = centredEdge(static_cast<float>(metrics.heightPx) * perPixel.y,
+                                  static_cast<float>(frame.height) * perUnit.y);
+    const float left = centredEdge(static_cast<float>(metrics.widthPx) * perPixel.x,
+                                   static_cast<float>(frame.width) * perUnit.x);
+    view_.moveTo({pixelsFromTwips(left, perUnit.x), pixelsFromTwips(top, perUnit.y)});
 }
 
 void SettingsDialogLogic::sliderChanged() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "platform/ui_language.h"
 #include "settings/settings_caption.h"
@@ -10,16 +11,22 @@
 
 namespace mirenza {
 
-// The settings dialog as its logic drives it. Geometry is in twips and includes the frame and
-// the title bar.
+// The dialog's outer frame, title bar included, in the units its view places windows in, and how
+// many device pixels one such unit spans: 1 where windows are placed in device pixels, the
+// screen's scale where they are placed in units independent of it.
+struct WindowFrame {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    float devicePixelsPerUnit = 1;
+};
+
+// The settings dialog as its logic drives it.
 class SettingsDialogView {
 public:
     virtual ~SettingsDialogView() = default;
-    virtual float outerWidthTwips() const = 0;
-    virtual float outerHeightTwips() const = 0;
-    virtual void setTopTwips(float top) = 0;
-    virtual void setLeftTwips(float left) = 0;
-    // Moves the slider's thumb; the view does not report this move back as a change.
+    virtual WindowFrame outerFrame() const = 0;
+    // Moves the outer frame's top-left corner there, in the frame's units.
+    virtual void moveTo(Point topLeft) = 0;
     virtual void showSliderValue(std::int16_t value) = 0;
     virtual void closeDialog() = 0;
     // The dialog stays open, so that the user can try again or cancel.

@@ -192,25 +192,15 @@ RECT SettingsDialog::outerRect() const {
     return outer;
 }
 
-float SettingsDialog::outerWidthTwips() const {
+// Windows are placed in device pixels.
+WindowFrame SettingsDialog::outerFrame() const {
     const RECT outer = outerRect();
-    return static_cast<float>(outer.right - outer.left) * twipsPerPixel(screen_).x;
+    return {outer.right - outer.left, outer.bottom - outer.top, 1.0F};
 }
 
-float SettingsDialog::outerHeightTwips() const {
-    const RECT outer = outerRect();
-    return static_cast<float>(outer.bottom - outer.top) * twipsPerPixel(screen_).y;
-}
-
-void SettingsDialog::setTopTwips(float top) {
-    ::SetWindowPos(window_, nullptr, outerRect().left,
-                   pixelsFromTwips(top, twipsPerPixel(screen_).y), 0, 0,
+void SettingsDialog::moveTo(Point topLeft) {
+    ::SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void SettingsDialog::setLeftTwips(float left) {
-    ::SetWindowPos(window_, nullptr, pixelsFromTwips(left, twipsPerPixel(screen_).x),
-                   outerRect().top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SettingsDialog::showSliderValue(std::int16_t value) {

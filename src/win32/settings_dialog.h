@@ -40,10 +40,8 @@ private:
     void paint();
     void close();
 
-    float outerWidthTwips() const override;
-    float outerHeightTwips() const override;
-    void setTopTwips(float top) override;
-    void setLeftTwips(float left) override;
+    WindowFrame outerFrame() const override;
+    void moveTo(Point topLeft) override;
     void showSliderValue(std::int16_t value) override;
     void closeDialog() override;
     void reportSaveFailure(const std::string& message) override;

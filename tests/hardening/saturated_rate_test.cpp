@@ -21,10 +21,8 @@ namespace {
 // Keeps what the checks below look at: the slider as shown, and how the dialog ended.
 class QuietDialogView : public SettingsDialogView {
 public:
-    float outerWidthTwips() const override { return 3480; }
-    float outerHeightTwips() const override { return 2700; }
-    void setTopTwips(float) override {}
-    void setLeftTwips(float) override {}
+    WindowFrame outerFrame() const override { return {232, 180, 1}; }
+    void moveTo(Point) override {}
     void showSliderValue(std::int16_t value) override { shownSliderValue = value; }
     void closeDialog() override { closed = true; }
     void reportSaveFailure(const std::string& message) override { failure = message; }

@@ -22,18 +22,17 @@ namespace fs = std::filesystem;
 // Every call the logic makes on the dialog, in order, as one line of text each.
 class RecordingView : public SettingsDialogView {
 public:
-    float outerWidthTwips() const override { return outerWidth; }
-    float outerHeightTwips() const override { return outerHeight; }
-    void setTopTwips(float top) override { record("top", top); }
-    void setLeftTwips(float left) override { record("left", left); }
+    WindowFrame outerFrame() const override { return frame; }
+    void moveTo(Point topLeft) override {
+        calls.push_back("move " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
+    }
     void showSliderValue(std::int16_t value) override { record("slider", value); }
     void closeDialog() override { calls.push_back("close"); }
     void reportSaveFailure(const std::string& message) override {
         calls.push_back("failure " + message);
     }
 
-    float outerWidth = 3480;
-    float outerHeight = 2700;
+    WindowFrame frame{232, 180, 1};
     std::vector<std::string> calls;
 
 private:
@@ -53,10 +52,10 @@ public:
 
 class SettingsDialogLogicTest : public testing::Test, protected TempSettingsFolder {
 protected:
-    // The calls of the load step after the two that place the dialog.
+    // The calls of the load step after the one that places the dialog.
     std::vector<std::string> loadCalls(std::int32_t appearRate) {
         logic_.load(appearRate, settingsFile_, screen_);
-        return {view_.calls.begin() + 2, view_.calls.end()};
+        return {view_.calls.begin() + 1, view_.calls.end()};
     }
 
     std::int32_t storedRate() const {
@@ -70,28 +69,32 @@ protected:
 
 struct CentringCase {
     ScreenMetrics screen;
-    float dialogWidth;
-    float dialogHeight;
-    std::vector<std::string> placement;
+    WindowFrame dialog;
+    const char* placement;
 };
 
-// Top before left; halves of a twip are handed on, not rounded away.
-TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreenTopFirst) {
+// Centred in twips, halves of a twip kept, then placed at the nearest unit of the view, halves
+// to even.
+TEST_F(SettingsDialogLogicTest, CentresTheOuterDialogOnTheScreen) {
     const CentringCase cases[] = {
-        {{1024, 768, 96, 96}, 3480, 2700, {"top 4410", "left 5940"}},
-        {{1024, 768, 96, 96}, 3391, 2251, {"top 4634.5", "left 5984.5"}},
-        {{1600, 1200, 120, 120}, 3390, 2250, {"top 6075", "left 7905"}},
+        // 5940 x 4410 twips.
+        {{1024, 768, 96, 96}, {232, 180, 1}, "move 396,294"},
+        // 5977.5 x 4635 twips: 398.5 pixels.
+        {{1024, 768, 96, 96}, {227, 150, 1}, "move 398,309"},
+        // 7908 x 6078 twips at 12 twips a pixel: 506.5 pixels.
+        {{1600, 1200, 120, 120}, {282, 187, 1}, "move 659,506"},
+        // A view at 1.5 device pixels a unit, 15 twips: 10305 x 7875 twips.
+        {{2400, 1800, 144, 144}, {226, 150, 1.5F}, "move 687,525"},
     };
     for (const CentringCase& c : cases) {
         RecordingView view;
-        view.outerWidth = c.dialogWidth;
-        view.outerHeight = c.dialogHeight;
+        view.frame = c.dialog;
         FixedScreen screen;
         screen.metrics = c.screen;
         SettingsDialogLogic logic(view, UiLanguage::Japanese);
         logic.load(25, settingsFile_, screen);
-        ASSERT_GE(view.calls.size(), 2u);
-        EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + 2), c.placement)
+        ASSERT_GE(view.calls.size(), 1u);
+        EXPECT_EQ(view.calls.front(), c.placement)
             << c.screen.widthPx << " x " << c.screen.heightPx << " at " << c.screen.dpiX;
     }
 }
