@@ -14,6 +14,7 @@
 
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
+#include "platform/rect.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 
@@ -43,24 +44,36 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
 namespace mirenza {
 namespace {
 
-struct ScreenSize {
-    std::int32_t width, height;
+// The monitors the display spans, at their places.
+struct Screen {
+    std::string name;
+    std::vector<Rect> monitors;
+
+    std::int64_t frameBytes() const {
+        std::int64_t bytes = 0;
+        for (const Rect& monitor : monitors) {
+            bytes += std::int64_t{monitor.width} * monitor.height * 4;
+        }
+        return bytes;
+    }
 };
 
-constexpr ScreenSize kSizes[] = {{1024, 768}, {1920, 1080}, {3840, 2160}, {5760, 1080}};
+const Screen kScreens[] = {
+    {"1024x768", {{0, 0, 1024, 768}}},
+    {"1920x1080", {{0, 0, 1920, 1080}}},
+    {"3840x2160", {{0, 0, 3840, 2160}}},
+    {"5760x1080", {{0, 0, 5760, 1080}}},
+    // Two monitors that one sky spans.
+    {"2x1920x1080", {{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}}},
+};
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-std::string sizeName(const ScreenSize& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
-
-// The display on a headless screen of the given size, with the program's pictures and the
-// highest rate, showing its first frame.
+// The display on headless monitors, with the program's pictures and the highest rate, showing
+// its first frame.
 struct ShownDisplay {
-    explicit ShownDisplay(ScreenSize size)
-        : runtime(size.width, size.height),
-          display(runtime.services(random, pictures, sky.source()), 80) {
+    explicit ShownDisplay(const Screen& screen)
+        : runtime(screen.monitors), display(runtime.services(random, pictures, sky.source()), 80) {
         display.load();
         display.prepareBackdrop();
     }
@@ -77,8 +90,8 @@ struct ShownDisplay {
 // two stretches of its cell up to 768 rows, its largest size blended over the sky above them.
 // Alongside, what the display keeps for the run (the sky and the saucer's pictures) and the
 // frame it draws into, in MiB.
-void tick(benchmark::State& state, ScreenSize size) {
-    ShownDisplay shown(size);
+void tick(benchmark::State& state, const Screen& screen) {
+    ShownDisplay shown(screen);
     SaverDisplay& display = shown.display;
     while (display.saucer().phase != SaucerPhase::Roaming) {
         display.tick();
@@ -93,13 +106,13 @@ void tick(benchmark::State& state, ScreenSize size) {
         benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
     state.counters["display_MiB"] = static_cast<double>(display.bytesHeld()) / kMiB;
-    state.counters["frame_MiB"] = static_cast<double>(size.width) * size.height * 4 / kMiB;
-    state.SetBytesProcessed(state.iterations() * size.width * size.height * 4);
+    state.counters["frame_MiB"] = static_cast<double>(screen.frameBytes()) / kMiB;
+    state.SetBytesProcessed(state.iterations() * screen.frameBytes());
 }
 
 // The floor: one plain copy of a frame's bytes.
-void frameMemcpy(benchmark::State& state, ScreenSize size) {
-    const std::size_t bytes = static_cast<std::size_t>(size.width) * size.height * 4;
+void frameMemcpy(benchmark::State& state, const Screen& screen) {
+    const auto bytes = static_cast<std::size_t>(screen.frameBytes());
     std::vector<std::uint8_t> from(bytes, 1);
     std::vector<std::uint8_t> to(bytes);
     for (auto _ : state) {
@@ -113,11 +126,11 @@ void frameMemcpy(benchmark::State& state, ScreenSize size) {
 // Setting the display up: the screen size, the saucer's pictures (above 768 rows resampled to
 // every size it takes), the star sky drawn for the screen (scaled when the screen is lower than
 // the sky was first drawn) and the first frame.
-void loadAndPrepare(benchmark::State& state, ScreenSize size) {
+void loadAndPrepare(benchmark::State& state, const Screen& screen) {
     const BuiltInPictures pictures;
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessRuntime runtime(size.width, size.height);
+        HeadlessRuntime runtime(screen.monitors);
         RandomSource random;
         state.ResumeTiming();
 
@@ -130,8 +143,8 @@ void loadAndPrepare(benchmark::State& state, ScreenSize size) {
 }
 
 // The tick after a click: the other sky drawn for what shows, then the frame.
-void tickAfterClick(benchmark::State& state, ScreenSize size) {
-    ShownDisplay shown(size);
+void tickAfterClick(benchmark::State& state, const Screen& screen) {
+    ShownDisplay shown(screen);
     SaverDisplay& display = shown.display;
     for (auto _ : state) {
         display.click();
@@ -141,17 +154,17 @@ void tickAfterClick(benchmark::State& state, ScreenSize size) {
 }
 
 const bool kRegistered = [] {
-    for (const ScreenSize& size : kSizes) {
-        benchmark::RegisterBenchmark(("tick/" + sizeName(size)).c_str(), tick, size)
+    for (const Screen& screen : kScreens) {
+        benchmark::RegisterBenchmark(("tick/" + screen.name).c_str(), tick, screen)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("memcpy/" + sizeName(size)).c_str(), frameMemcpy, size)
+        benchmark::RegisterBenchmark(("memcpy/" + screen.name).c_str(), frameMemcpy, screen)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("load_and_prepare/" + sizeName(size)).c_str(), loadAndPrepare,
-                                     size)
+        benchmark::RegisterBenchmark(("load_and_prepare/" + screen.name).c_str(), loadAndPrepare,
+                                     screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
-        benchmark::RegisterBenchmark(("tick_after_click/" + sizeName(size)).c_str(), tickAfterClick,
-                                     size)
+        benchmark::RegisterBenchmark(("tick_after_click/" + screen.name).c_str(), tickAfterClick,
+                                     screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
     }
