@@ -13,8 +13,7 @@ QSize sizeOf(const Rect& place) {
     return {place.width, place.height};
 }
 
-}  // namespace
-
+// A screen's place in the virtual screen, in device pixels.
 Rect placeOf(const QScreen& screen) {
     const qreal scale = screen.devicePixelRatio();
     const QRect geometry = screen.geometry();
@@ -23,6 +22,8 @@ Rect placeOf(const QScreen& screen) {
             static_cast<std::int32_t>(geometry.width() * scale),
             static_cast<std::int32_t>(geometry.height() * scale)};
 }
+
+}  // namespace
 
 FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
                                  bool marksRun)

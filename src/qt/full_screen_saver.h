@@ -76,7 +76,4 @@ private:
     std::unique_ptr<SaverDisplay> display_;
 };
 
-// The places of the screens in the virtual screen, in device pixels.
-Rect placeOf(const QScreen& screen);
-
 }  // namespace mirenza

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "preview/composed_preview.h"
 #include "preview/preview_geometry.h"
 #include "qt/qt_text.h"
 #include "qt/surface_image.h"
@@ -36,18 +37,17 @@ void PreviewWindow::showPreview(const PreviewGeometry& geometry) {
     const auto height = std::max(1, static_cast<int>(std::lround(geometry.pictureHeight)));
     if (picture_.width() != width || picture_.height() != height) {
         picture_ = drawPreviewPicture(builtInCatalogue(), text_, language_, width, height);
-        pictureImage_ = imageOf(picture_);
-        pictureImage_.setDevicePixelRatio(scale);
     }
+    shown_ = composePreview(picture_, geometry);
+    shownImage_ = imageOf(shown_);
+    shownImage_.setDevicePixelRatio(scale);
     update();
     show();
 }
 
 void PreviewWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // The picture can fall short of the window's last row or column by a fraction of a pixel.
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(0, 0, pictureImage_);
+    painter.drawImage(0, 0, shownImage_);
 }
 
 }  // namespace mirenza

@@ -35,7 +35,9 @@ private:
     std::string language_;
     QtTextRenderer text_;
     Surface picture_{0, 0};
-    QImage pictureImage_;  // over the pixels of picture_
+    // The window's pixels: the picture composed over its size.
+    Surface shown_{0, 0};
+    QImage shownImage_;  // over the pixels of shown_
 };
 
 }  // namespace mirenza

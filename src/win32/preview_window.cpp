@@ -7,11 +7,11 @@
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
+#include "preview/composed_preview.h"
 #include "preview/preview_geometry.h"
 #include "sky/built_in_catalogue.h"
 #include "sky/preview_picture.h"
 #include "win32/paint_surface.h"
-#include "win32/preview_picture.h"
 #include "win32/win32_runtime.h"
 
 namespace mirenza {

@@ -1,4 +1,4 @@
-#include "win32/preview_picture.h"
+#include "preview/composed_preview.h"
 
 #include "platform/checked_math.h"
 

@@ -1,5 +1,5 @@
-// What the preview window puts on the screen, composed by the same code, as a Windows program.
-#include "win32/preview_picture.h"
+// What the preview window puts on the screen, composed by the code both systems' windows use.
+#include "preview/composed_preview.h"
 
 #include <gtest/gtest.h>
 

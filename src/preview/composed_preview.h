@@ -5,9 +5,8 @@
 
 namespace mirenza {
 
-// What the preview window shows: the picture stretched over the window's size in each
-// direction on its own, never cut. Toolkit-free, so that tests compose exactly what the window
-// puts on the screen.
+// What the preview window shows on every system: the picture stretched over the window's size
+// in each direction on its own, never cut.
 Surface composePreview(const Surface& picture, const PreviewGeometry& geometry);
 
 }  // namespace mirenza
