@@ -23,14 +23,7 @@ brightest() { # brightest GEOMETRY
 mkdir "$E2E_TMP/bin"
 cp "$MIRENZA_SCR" "$E2E_TMP/bin/Mirenza.scr"
 printf '[Velloran Saver]\r\nMonitors=primary\r\n' >"$E2E_TMP/bin/Mirenza.ini"
-run_windows "$E2E_TMP/bin/Mirenza.scr" /s 2>>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
-if ! wait_for_window MirenzaForm1 30 >/dev/null; then
-    fail "/s opens a window captioned MirenzaForm1"
-    finish
-    exit
-fi
+start_full_screen "$E2E_TMP/bin/Mirenza.scr"
 facts=$(probe_window "$probe" MirenzaForm1)
 check "Windows sees two monitors ($(fact monitors))" [ "$(fact monitors)" = 2 ]
 check "the saver covers the primary monitor ($(fact rect))" [ "$(fact rect)" = "0 0 1024 768" ]

@@ -18,3 +18,16 @@ key_ends_saver() { # key_ends_saver PID
     check "its window is gone" wait_until_gone MirenzaForm1 10
     check "the saver printed nothing" [ ! -s "$E2E_TMP/stderr" ]
 }
+
+# Starts the program SCR full screen in the background, its pid in $saver, and waits for its
+# window; without one, the script ends there.
+start_full_screen() { # start_full_screen SCR
+    run_windows "$1" /s 2>>"$E2E_TMP/stderr" &
+    saver=$!
+    E2E_PIDS+=($saver)
+    if ! wait_for_window MirenzaForm1 30 >/dev/null; then
+        fail "/s opens a window captioned MirenzaForm1"
+        finish
+        exit
+    fi
+}

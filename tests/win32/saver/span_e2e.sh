@@ -23,14 +23,7 @@ mkdir "$E2E_TMP/bin"
 cp "$MIRENZA_SCR" "$E2E_TMP/bin/Mirenza.scr"
 render_span stars 1280x480 "${monitors[*]}" || fail "mirenza-render draws the span"
 
-run_windows "$E2E_TMP/bin/Mirenza.scr" /s 2>>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
-if ! wait_for_window MirenzaForm1 30 >/dev/null; then
-    fail "/s opens a window captioned MirenzaForm1"
-    finish
-    exit
-fi
+start_full_screen "$E2E_TMP/bin/Mirenza.scr"
 facts=$(probe_window "$probe" MirenzaForm1)
 check "Windows sees two monitors ($(fact monitors))" [ "$(fact monitors)" = 2 ]
 check "the captioned window covers the primary monitor ($(fact rect))" \
