@@ -2,6 +2,7 @@
 # One sky across two monitors side by side: the real Mirenza.scr with /s puts a window on each
 # monitor, the primary's captioned, and together they show the Linux renderer's frame of the
 # span of one tick; a click on the second monitor swaps the sky on both; a key ends the run.
+# With Monitors=each, every monitor shows a sky of its own size.
 #   span_e2e.sh SAVER-PROBE LINUX-RENDER E2E-LIB
 set -euo pipefail
 probe=$1
@@ -52,5 +53,24 @@ for _ in $(seq 40); do
 done
 check "a click on the second monitor swaps the sky on both" [ -n "$swapped" ]
 
+key_ends_saver "$saver"
+
+printf '[Velloran Saver]\r\nMonitors=each\r\n' >"$E2E_TMP/bin/Mirenza.ini"
+render_span own 640x480 640x480+0+0 || fail "mirenza-render draws one monitor's sky"
+# Either monitor shows the frames of a 640x480 screen, each of its own tick.
+cp "$E2E_TMP/own@640x480+0+0.signatures" "$E2E_TMP/own@640x480+640+0.signatures"
+start_full_screen "$E2E_TMP/bin/Mirenza.scr"
+shown=
+for _ in $(seq 40); do
+    import -window root "$E2E_TMP/shot.png"
+    ticks=$(shot_ticks own "$E2E_TMP/shot.png" "${monitors[@]}")
+    if ! grep -q none <<<"$ticks"; then
+        shown=yes
+        break
+    fi
+    sleep 0.25
+done
+check "with Monitors=each both monitors show a 640x480 sky of their own (ticks ${ticks//$'\n'/ })" \
+    [ -n "$shown" ]
 key_ends_saver "$saver"
 finish
