@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,18 @@ std::vector<QScreen*> screensFor(MonitorChoice choice) {
         }
     }
     return screens;
+}
+
+// A screen locker's window covers a monitor, or the whole screen; a window that covers none,
+// such as the preview pane of a screen saver's settings, is no part of a span.
+bool coversAMonitor(const Rect& window, const std::vector<Rect>& monitors) {
+    return std::any_of(monitors.begin(), monitors.end(), [&window](const Rect& monitor) {
+        return window.contains(monitor.left, monitor.top) &&
+               std::int64_t{window.left} + window.width >=
+                   std::int64_t{monitor.left} + monitor.width &&
+               std::int64_t{window.top} + window.height >=
+                   std::int64_t{monitor.top} + monitor.height;
+    });
 }
 
 }  // namespace
@@ -78,14 +92,15 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     const SkyStart fresh{RandomSource::systemClockNanoseconds(),
                          RandomSource::systemClockNanoseconds()};
     savers_ = &keep(std::make_unique<FullScreenSavers>());
-    if (settings.monitors == MonitorChoice::Span) {
+    const std::vector<Rect> monitors = windows_.monitors();
+    if (settings.monitors == MonitorChoice::Span && coversAMonitor(host, monitors)) {
         // A locker starts a saver like this one on every monitor: each shows its part of the
         // sky that the first of them started.
         sharedSky_ = std::make_unique<SharedSkyStart>();
-        savers_->push_back(std::make_unique<FullScreenSaver>(
-            outside, *hostWindow, host, windows_.monitors(), sharedSky_->join(fresh)));
+        savers_->push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, host, monitors,
+                                                             sharedSky_->join(fresh)));
     } else {
-        // Every monitor, or the locker's one window, its own sky.
+        // Every monitor, or the window that is no monitor's, its own sky at its size.
         const Rect place{0, 0, host.width, host.height};
         savers_->push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, place,
                                                              std::vector<Rect>{}, fresh));

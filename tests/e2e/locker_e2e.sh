@@ -10,11 +10,11 @@ fi
 
 FRAMES=200
 
-# A copy of the program whose settings file names no rate: the saucer stays away, so every frame
-# depends on the tick alone. Every monitor's window its own sky: the window's size is the sky's.
+# A copy of the program with no settings file beside it: the saucer stays away, so every frame
+# depends on the tick alone. The windows below cover no monitor, as a settings page's preview
+# pane does: each shows the sky at its own size, though the sky spans the monitors by default.
 mkdir "$E2E_TMP/bin"
 cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
-printf '[Velloran Saver]\r\nMonitors=each\r\n' >"$E2E_TMP/bin/Mirenza.ini"
 "$MIRENZA_RENDER" --size 320x240 --frames "$(seq -s, 0 "$FRAMES")" --out "$E2E_TMP/stars" ||
     fail "mirenza-render draws the star sky"
 frame_signatures "$E2E_TMP/stars"
