@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/ansi_code_page.h"
+#include "platform/ascii_case.h"
 #include "platform/profile_file_io.h"
 #include "platform/run_time_error.h"
 
@@ -19,10 +20,6 @@ constexpr std::size_t kNoPosition = std::string_view::npos;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char foldAsciiCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool isShiftJisLeadByte(char c) {

@@ -1,7 +1,6 @@
 #include "settings/settings_file.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/ascii_case.h"
 
 namespace mirenza {
 
@@ -14,14 +13,11 @@ std::string readLanguageSetting(const std::string& path) {
 }
 
 MonitorChoice readMonitorChoice(const std::string& path) {
-    std::string value = getPrivateProfileString(kSettingsSection, kMonitorsKey, "", path);
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) {
-        return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
-    });
-    if (value == "each") {
+    const std::string value = getPrivateProfileString(kSettingsSection, kMonitorsKey, "", path);
+    if (equalsIgnoringAsciiCase(value, "each")) {
         return MonitorChoice::Each;
     }
-    if (value == "primary") {
+    if (equalsIgnoringAsciiCase(value, "primary")) {
         return MonitorChoice::Primary;
     }
     return MonitorChoice::Span;
