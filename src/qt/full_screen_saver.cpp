@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "qt/heap_trim.h"
+#include "qt/screen_metrics.h"
 
 namespace mirenza {
 
@@ -11,16 +12,6 @@ namespace {
 
 QSize sizeOf(const Rect& place) {
     return {place.width, place.height};
-}
-
-// A screen's place in the virtual screen, in device pixels.
-Rect placeOf(const QScreen& screen) {
-    const qreal scale = screen.devicePixelRatio();
-    const QRect geometry = screen.geometry();
-    return {static_cast<std::int32_t>(geometry.x() * scale),
-            static_cast<std::int32_t>(geometry.y() * scale),
-            static_cast<std::int32_t>(geometry.width() * scale),
-            static_cast<std::int32_t>(geometry.height() * scale)};
 }
 
 }  // namespace
@@ -32,7 +23,7 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
       random_(tickClockRandom(RandomSource::systemClockNanoseconds())) {
     std::vector<Rect> places;
     for (QScreen* screen : screens) {
-        places.push_back(placeOf(*screen));
+        places.push_back(devicePlaceOf(*screen));
         windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(places.back()),
                                                          marksRun && windows_.empty()));
     }

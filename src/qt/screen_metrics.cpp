@@ -1,12 +1,20 @@
 #include "qt/screen_metrics.h"
 
 #include <QScreen>
+#include <QtGlobal>
 
 namespace mirenza {
 
+Rect devicePlaceOf(const QScreen& screen) {
+    const qreal scale = screen.devicePixelRatio();
+    const QRect geometry = screen.geometry();
+    return {qRound(geometry.x() * scale), qRound(geometry.y() * scale),
+            qRound(geometry.width() * scale), qRound(geometry.height() * scale)};
+}
+
 ScreenMetrics metricsOf(const QScreen& screen) {
-    const QSize pixels = screen.geometry().size() * screen.devicePixelRatio();
-    return {pixels.width(), pixels.height(), static_cast<float>(screen.logicalDotsPerInchX()),
+    const Rect place = devicePlaceOf(screen);
+    return {place.width, place.height, static_cast<float>(screen.logicalDotsPerInchX()),
             static_cast<float>(screen.logicalDotsPerInchY())};
 }
 
