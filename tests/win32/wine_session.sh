@@ -32,18 +32,21 @@ cleanup() {
 setup() {
     cleanup
     mkdir -p "$session"
-    # A display number no other server holds.
-    local number=90
-    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
-        number=$((number + 1))
-    done
-    Xvfb ":$number" "${screens[@]}" -nolisten tcp >"$session/xvfb.log" 2>&1 &
+    # The server picks a display number no other server holds and writes it once it listens;
+    # a number chosen here from lock files could be taken by a server those files do not show.
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$session/display.number" \
+        >"$session/xvfb.log" 2>&1 &
     echo $! >"$session/xvfb.pid"
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$number" ] && break
-        sleep 0.1
+    for _ in $(seq 200); do
+        [ -s "$session/display.number" ] && break
+        sleep 0.05
     done
-    echo ":$number" >"$session/display"
+    [ -s "$session/display.number" ] || {
+        echo "Xvfb did not start" >&2
+        cat "$session/xvfb.log" >&2
+        exit 1
+    }
+    echo ":$(head -n1 "$session/display.number")" >"$session/display"
     use_wine_session "$session"
     if [ ${#monitors[@]} -gt 0 ]; then
         set_monitors "${monitors[@]}"
