@@ -6,7 +6,8 @@
 #   scripts/test.sh --sanitizers  the same suite built with AddressSanitizer and
 #                                 UndefinedBehaviorSanitizer (no recovery), in build-asan/
 #   scripts/test.sh --release     the same suite as a distribution builds it (Release, -O3),
-#                                 warnings still errors, in build-release/
+#                                 warnings still errors, linked with link-time optimisation so
+#                                 that a One Definition Rule violation fails, in build-release/
 source "$(dirname "$0")/deps.sh"
 need_packages build run test
 case ${1:-} in
@@ -20,8 +21,8 @@ case ${1:-} in
         ;;
     --release)
         dir=build-release
-        build_in "$dir" -DCMAKE_BUILD_TYPE=Release -DMIRENZA_WERROR=ON -DMIRENZA_TESTS=ON \
-            -DMIRENZA_BENCH=ON
+        build_in "$dir" -DCMAKE_BUILD_TYPE=Release -DMIRENZA_WERROR=ON -DMIRENZA_LTO=ON \
+            -DMIRENZA_TESTS=ON -DMIRENZA_BENCH=ON
         ;;
     *)
         echo "usage: $0 [--linux | --sanitizers | --release]" >&2

@@ -39,7 +39,8 @@ struct SkySegment {
     SkyPixel to;  // may lie beyond the turn's width when the segment crosses the join
 };
 
-struct SkyRing {
+// The ring drawn on a deep-sky object.
+struct DeepSkyRing {
     SkyPixel centre;
     double radius;
 };
@@ -52,7 +53,7 @@ struct SkyOverlay {
     double lineWidth = 0;
     double textSize = 0;
     std::vector<SkySegment> figureLines;
-    std::vector<SkyRing> rings;
+    std::vector<DeepSkyRing> rings;
     std::vector<PlacedName> names;
     // What the names keep clear of: the bright stars and the rings.
     std::vector<SkyBox> obstacles;

@@ -112,7 +112,7 @@ void SkyPainter::drawOverlay(Surface& target, ColumnRange columns) const {
             blendSegment(target, {line.from.x + shift, line.from.y}, {line.to.x + shift, line.to.y},
                          layout.lineWidth, kFigureColour);
         }
-        for (const SkyRing& ring : layout.rings) {
+        for (const DeepSkyRing& ring : layout.rings) {
             blendRing(target, {ring.centre.x + shift, ring.centre.y}, ring.radius, layout.lineWidth,
                       kDeepSkyColour);
         }

@@ -74,7 +74,7 @@ TEST_P(LabelPlacement, NoNameLiesOverAnotherNameARingOrABrightStar) {
             for (std::size_t j = i + 1; j < names.size(); ++j) {
                 EXPECT_FALSE(box.intersects(names[j].box.shifted(shift))) << names[j].text;
             }
-            for (const SkyRing& ring : overlay.rings) {
+            for (const DeepSkyRing& ring : overlay.rings) {
                 EXPECT_GE(distance(box, {ring.centre.x + shift, ring.centre.y}) + kTouch,
                           ring.radius)
                     << "ring at " << ring.centre.x << ", " << ring.centre.y;

@@ -375,7 +375,7 @@ private:
         if (box.top < 0 || box.bottom() > kDesignHeight) {
             over.push_back("the sky's edge");
         }
-        for (const SkyRing& ring : painter_.overlay().rings) {
+        for (const DeepSkyRing& ring : painter_.overlay().rings) {
             const SkyBox square{ring.centre.x - ring.radius, ring.centre.y - ring.radius,
                                 2 * ring.radius, 2 * ring.radius};
             if (intersectsAcrossTheJoin(box, square, turn_)) {
