@@ -4,8 +4,8 @@
 
 namespace mirenza {
 
-// The one setting: how often the saucer appears (see display/saucer_appearance.h for what each
-// rate does). A file without it counts as this.
+// How often the saucer appears (see display/saucer_appearance.h for what each rate does). A file
+// without it counts as this.
 inline constexpr std::int32_t kDefaultAppearRate = 100;
 
 }  // namespace mirenza

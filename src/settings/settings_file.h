@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "display/monitor_choice.h"
 #include "platform/profile_file.h"
 #include "settings/appear_rate.h"
+#include "settings/monitor_choice.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {

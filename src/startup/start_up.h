@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "display/monitor_choice.h"
 #include "platform/runtime_services.h"
+#include "settings/monitor_choice.h"
 #include "settings/settings_location.h"
 
 namespace mirenza {
