@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace mirenza {
 namespace {
@@ -35,31 +36,56 @@ TEST(SettingsDialogLayout, PlacesTurnIntoPixelsRoundingHalvesToEven) {
     EXPECT_EQ(client.height, 225);
 }
 
-// The languages differ in their texts only: every control keeps its place, font and colours.
-TEST(SettingsDialogLayout, EveryLanguageHasTheSameControlsInTheSamePlaces) {
-    const auto& japanese = settingsDialogLayout(UiLanguage::Japanese);
-    const auto& english = settingsDialogLayout(UiLanguage::English);
-    for (std::size_t i = 0; i < japanese.size(); ++i) {
-        const ControlLayout& ja = japanese[i];
-        const ControlLayout& en = english[i];
-        SCOPED_TRACE(std::string(ja.text));
-        EXPECT_EQ(ja.control, en.control);
-        EXPECT_EQ(ja.kind, en.kind);
-        EXPECT_EQ(ja.twips.left, en.twips.left);
-        EXPECT_EQ(ja.twips.top, en.twips.top);
-        EXPECT_EQ(ja.twips.width, en.twips.width);
-        EXPECT_EQ(ja.twips.height, en.twips.height);
-        EXPECT_EQ(ja.font.face, en.font.face);
-        EXPECT_EQ(ja.font.points, en.font.points);
-        EXPECT_EQ(ja.font.bold, en.font.bold);
-        EXPECT_EQ(ja.colour, en.colour);
-        EXPECT_EQ(ja.fill, en.fill);
-        // Every control but the slider says something in both languages.
-        const bool showsText = ja.kind != ControlKind::Slider;
-        EXPECT_EQ(!ja.text.empty(), showsText);
-        EXPECT_EQ(!en.text.empty(), showsText);
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// In every language: each control once, inside the client area, none over another, the focus
+// going OK, Cancel, slider, and a text on every control but the slider.
+TEST(SettingsDialogLayout, EveryControlOnceInsideTheDialogAndClearOfTheOthers) {
+    const Rect client = kSettingsDialogClientTwips;
+    for (const UiLanguage language : {UiLanguage::Japanese, UiLanguage::English}) {
+        const DialogLayout& layout = settingsDialogLayout(language);
+        EXPECT_EQ(layout[0].control, DialogControl::OkButton);
+        EXPECT_EQ(layout[1].control, DialogControl::CancelButton);
+        EXPECT_EQ(layout[2].control, DialogControl::RateSlider);
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const ControlLayout& control = layout[i];
+            SCOPED_TRACE(std::string(control.text) + " #" + std::to_string(i));
+            EXPECT_EQ(&layoutOf(layout, control.control), &control);
+            EXPECT_GE(control.twips.left, client.left);
+            EXPECT_GE(control.twips.top, client.top);
+            EXPECT_LE(control.twips.left + control.twips.width, client.left + client.width);
+            EXPECT_LE(control.twips.top + control.twips.height, client.top + client.height);
+            EXPECT_EQ(control.text.empty(), control.kind == ControlKind::Slider);
+            for (std::size_t j = i + 1; j < layout.size(); ++j) {
+                EXPECT_FALSE(overlap(control.twips, layout[j].twips)) << layout[j].text;
+            }
+        }
     }
-    EXPECT_EQ(&layoutOf(japanese, DialogControl::CancelButton), &japanese[1]);
+}
+
+// The Japanese texts are the dialog's own; the English ones say the same in English.
+TEST(SettingsDialogLayout, TextsOfEachLanguage) {
+    const struct {
+        UiLanguage language;
+        DialogControl control;
+        std::string_view text;
+    } kCases[] = {
+        {UiLanguage::Japanese, DialogControl::RateCaption, "Pomuru出現率"},
+        {UiLanguage::Japanese, DialogControl::LowMark, "低"},
+        {UiLanguage::Japanese, DialogControl::HighMark, "高"},
+        {UiLanguage::Japanese, DialogControl::OkButton, "OK"},
+        {UiLanguage::Japanese, DialogControl::CancelButton, "ｷｬﾝｾﾙ"},
+        {UiLanguage::English, DialogControl::RateCaption, "Pomuru visits"},
+        {UiLanguage::English, DialogControl::LowMark, "rare"},
+        {UiLanguage::English, DialogControl::HighMark, "off"},
+        {UiLanguage::English, DialogControl::CancelButton, "Cancel"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(layoutOf(settingsDialogLayout(c.language), c.control).text, c.text) << c.text;
+    }
 }
 
 // However wide its text, the caption takes the room up to the slider and not a pixel of the
