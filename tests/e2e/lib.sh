@@ -132,16 +132,28 @@ close_caption_window() { # close_caption_window CAPTION
 
 # Records every window mapped on the screen from now on, until stop_map_watch.
 start_map_watch() {
-    xev -root -event substructure >"$E2E_TMP/maps" 2>/dev/null &
+    xev -root -event substructure -event property >"$E2E_TMP/maps" 2>/dev/null &
     MAP_WATCH_PID=$!
     E2E_PIDS+=($MAP_WATCH_PID)
-    sleep 0.3
+    map_watch_mark || fail "xev watches the root window"
 }
 stop_map_watch() { # prints the number of MapNotify events seen
-    sleep 0.3
+    map_watch_mark || { echo "unknown: xev reported nothing"; return 1; }
     kill "$MAP_WATCH_PID" 2>/dev/null
     wait "$MAP_WATCH_PID" 2>/dev/null
     grep -c '^MapNotify' "$E2E_TMP/maps"
+}
+# Changes a property of the root window until xev reports the change, within five seconds: xev
+# has then reported every event of what the server did before.
+map_watch_mark() {
+    local seen
+    seen=$(grep -c '(_MIRENZA_E2E_MARK)' "$E2E_TMP/maps")
+    for _ in $(seq 100); do
+        xprop -root -f _MIRENZA_E2E_MARK 8s -set _MIRENZA_E2E_MARK "$seen" 2>/dev/null
+        sleep 0.05
+        [ "$(grep -c '(_MIRENZA_E2E_MARK)' "$E2E_TMP/maps")" -gt "$seen" ] && return 0
+    done
+    return 1
 }
 
 # Opens a window of another program for ours to live in (host_window's arguments); sets

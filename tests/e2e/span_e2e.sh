@@ -42,17 +42,20 @@ check_alone() { # check_alone [--click] NAME SIZE GEOMETRY...
     local saver=$!
     E2E_PIDS+=($saver)
     wait_for_window MirenzaForm1 >/dev/null || { fail "$name: /s opens its window"; return; }
-    sleep 0.5
-    local expected seen
+    local expected seen deadline=$((SECONDS + 10))
     expected=$(printf '%s\n' "$@" | sort)
-    seen=$(windows_of "$saver")
+    until seen=$(windows_of "$saver") && [ "$seen" = "$expected" ] || ((SECONDS > deadline)); do
+        sleep 0.05
+    done
     check "$name: a window covers each monitor (${seen//$'\n'/ })" [ "$seen" = "$expected" ]
-    local tick later
+    local tick later=""
     tick=$(span_tick "stars-$name" "$@")
     check "$name: every monitor shows its part of the span's frame of tick ${tick:-none}" \
         [ -n "$tick" ]
-    sleep 0.5
-    later=$(span_tick "stars-$name" "$@")
+    deadline=$((SECONDS + 10))
+    while [ -n "$tick" ] && ((SECONDS <= deadline)); do
+        later=$(span_tick "stars-$name" "$@") && [ "$later" -gt "$tick" ] && break
+    done
     check "$name: and of a later tick, ${later:-none}" \
         [ -n "$later" ] && [ -n "$tick" ] && [ "$later" -gt "$tick" ]
     if $click; then
