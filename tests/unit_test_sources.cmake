@@ -16,6 +16,7 @@ set(mirenza_portable_unit_tests
   platform/twips_test.cpp
   platform/user_language_test.cpp
   preview/composed_preview_test.cpp
+  preview/preview_frame_test.cpp
   preview/preview_geometry_test.cpp
   settings/settings_dialog_layout_test.cpp
   settings/settings_dialog_logic_test.cpp

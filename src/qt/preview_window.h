@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/surface.h"
+#include "preview/preview_frame.h"
 #include "preview/preview_geometry.h"
 #include "qt/embeddable_widget.h"
 #include "qt/qt_text_renderer.h"
@@ -32,12 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::string language_;
     QtTextRenderer text_;
-    Surface picture_{0, 0};
-    // The window's pixels: the picture composed over its size.
-    Surface shown_{0, 0};
-    QImage shownImage_;  // over the pixels of shown_
+    PreviewFrame frame_;
+    QImage shownImage_;  // over the pixels frame_ composed
 };
 
 }  // namespace mirenza

@@ -1,16 +1,11 @@
 #include "win32/preview_window.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
-#include "preview/composed_preview.h"
 #include "preview/preview_geometry.h"
-#include "sky/built_in_catalogue.h"
-#include "sky/preview_picture.h"
 #include "win32/paint_surface.h"
 #include "win32/win32_runtime.h"
 
@@ -47,11 +42,11 @@ SIZE clientSize(HWND window) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(Win32Runtime& runtime, HWND host, std::string language)
-    : WindowBase(runtime), host_(host), language_(std::move(language)) {}
+    : WindowBase(runtime), host_(host), frame_(text_, std::move(language)) {}
 
 HWND PreviewWindow::create(const std::wstring& caption, DWORD style, HWND parent) {
-    return createWindow(0, kClassName, caption, style, RECT{0, 0, shown_.width(), shown_.height()},
-                        parent);
+    return createWindow(0, kClassName, caption, style,
+                        RECT{0, 0, frame_.shown().width(), frame_.shown().height()}, parent);
 }
 
 bool PreviewWindow::show() {
@@ -107,12 +102,7 @@ bool PreviewWindow::fitHost(SIZE host) {
     }
     const TwipsPerPixel perPixel = twipsPerPixel(runtime().screenMetrics());
     const PreviewGeometry geometry = previewGeometry(Rect{0, 0, host.cx, host.cy}, perPixel);
-    const std::int32_t width = std::max(1, roundToLong(geometry.pictureWidth));
-    const std::int32_t height = std::max(1, roundToLong(geometry.pictureHeight));
-    if (picture_.width() != width || picture_.height() != height) {
-        picture_ = drawPreviewPicture(builtInCatalogue(), text_, language_, width, height);
-    }
-    shown_ = composePreview(picture_, geometry);
+    frame_.compose(geometry);
     composedFor_ = host;
     return true;
 }
@@ -125,7 +115,7 @@ void PreviewWindow::followHost() {
     if (!fitHost(clientSize(host_))) {
         return;
     }
-    ::SetWindowPos(window_, nullptr, 0, 0, shown_.width(), shown_.height(),
+    ::SetWindowPos(window_, nullptr, 0, 0, frame_.shown().width(), frame_.shown().height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::InvalidateRect(window_, nullptr, FALSE);
 }
@@ -133,7 +123,7 @@ void PreviewWindow::followHost() {
 void PreviewWindow::paint() {
     PAINTSTRUCT paintInfo;
     const HDC dc = ::BeginPaint(window_, &paintInfo);
-    paintSurface(dc, shown_);
+    paintSurface(dc, frame_.shown());
     ::EndPaint(window_, &paintInfo);
 }
 

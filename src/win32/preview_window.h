@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "preview/preview_frame.h"
 #include "win32/gdi_text_renderer.h"
 #include "win32/window_base.h"
 
@@ -36,10 +36,8 @@ private:
     HWND host_;
     HWND window_ = nullptr;  // the child in the host
     HWND watch_ = nullptr;   // holds the timer that follows the host
-    std::string language_;
     GdiTextRenderer text_;
-    Surface picture_{0, 0};  // drawn at the size it is shown at
-    Surface shown_{0, 0};
+    PreviewFrame frame_;
     SIZE composedFor_{-1, -1};
 };
 
