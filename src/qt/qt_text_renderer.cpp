@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/name_script.h"
+
 namespace mirenza {
 
 namespace {
@@ -17,23 +19,21 @@ QString qtText(std::string_view text) {
 // The faces that hold each script on a Debian system with the package's dependencies; Qt falls
 // back to fontconfig's choice for a character none of them has.
 QStringList familiesFor(std::string_view language) {
-    if (language == "ja") {
-        return {QStringLiteral("IPAPGothic")};
-    }
-    if (language == "zh") {
-        return {QStringLiteral("Droid Sans Fallback")};
-    }
-    if (language == "ko") {
-        return {QStringLiteral("NanumGothic")};
-    }
-    if (language == "ar" || language == "fa") {
-        return {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")};
-    }
-    if (language == "he" || language == "iw") {
-        return {QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans")};
-    }
-    if (language == "hi") {
-        return {QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans")};
+    switch (nameScriptOf(language)) {
+        case NameScript::Japanese:
+            return {QStringLiteral("IPAPGothic")};
+        case NameScript::Chinese:
+            return {QStringLiteral("Droid Sans Fallback")};
+        case NameScript::Korean:
+            return {QStringLiteral("NanumGothic")};
+        case NameScript::Arabic:
+            return {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")};
+        case NameScript::Hebrew:
+            return {QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans")};
+        case NameScript::Devanagari:
+            return {QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans")};
+        case NameScript::Latin:
+            break;
     }
     return {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
 }

@@ -10,6 +10,7 @@
 
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
+#include "sky/name_script.h"
 
 namespace mirenza {
 
@@ -28,23 +29,21 @@ std::span<const wchar_t* const> candidateFaces(std::string_view language) {
                                                     L"Noto Sans Devanagari"};
     static constexpr const wchar_t* latin[] = {L"Segoe UI", L"Tahoma", L"Noto Sans",
                                                L"DejaVu Sans"};
-    if (language == "ja") {
-        return japanese;
-    }
-    if (language == "zh") {
-        return chinese;
-    }
-    if (language == "ko") {
-        return korean;
-    }
-    if (language == "ar" || language == "fa") {
-        return arabic;
-    }
-    if (language == "he" || language == "iw") {
-        return hebrew;
-    }
-    if (language == "hi") {
-        return devanagari;
+    switch (nameScriptOf(language)) {
+        case NameScript::Japanese:
+            return japanese;
+        case NameScript::Chinese:
+            return chinese;
+        case NameScript::Korean:
+            return korean;
+        case NameScript::Arabic:
+            return arabic;
+        case NameScript::Hebrew:
+            return hebrew;
+        case NameScript::Devanagari:
+            return devanagari;
+        case NameScript::Latin:
+            break;
     }
     return latin;
 }
