@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "win32/window_base.h"
 
 namespace mirenza {
 
@@ -16,21 +17,6 @@ LRESULT CALLBACK coverProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         return MA_NOACTIVATE;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
-void registerCoverClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    if (::GetClassInfoExW(instance, kCoverClass, &windowClass)) {
-        return;
-    }
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = coverProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-    windowClass.lpszClassName = kCoverClass;
-    if (::RegisterClassExW(&windowClass) == 0) {
-        throw RunTimeError("The window class of the monitor covers cannot be registered");
-    }
 }
 
 BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM places) {
@@ -67,7 +53,10 @@ void coverOtherMonitors(HWND owner) {
         return;
     }
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    registerCoverClass(instance);
+    WindowBase::registerWindowClass(
+        {.name = kCoverClass,
+         .background = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)),
+         .procedure = coverProcedure});
     for (const Rect& monitor : others) {
         const HWND cover =
             ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kCoverClass, L"",

@@ -21,18 +21,6 @@ constexpr wchar_t kClassName[] = L"MirenzaPreview";
 constexpr UINT_PTR kFollowTimer = 1;
 constexpr UINT kFollowIntervalMs = 250;
 
-void registerClass(WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw RunTimeError("the preview window's class cannot be registered");
-    }
-}
-
 SIZE clientSize(HWND window) {
     RECT client{};
     ::GetClientRect(window, &client);
@@ -50,7 +38,7 @@ HWND PreviewWindow::create(const std::wstring& caption, DWORD style, HWND parent
 }
 
 bool PreviewWindow::show() {
-    registerClass(windowProcedure);
+    registerWindowClass({.name = kClassName, .cursor = ::LoadCursorW(nullptr, IDC_ARROW)});
     fitHost(clientSize(host_));
     // A child of the host from the start: it lives inside the host's client area and is
     // destroyed with the host's window. Disabled, it takes no input: the system hands clicks on

@@ -50,18 +50,9 @@ std::vector<MonitorFrame> SaverWindow::monitorFrames() const {
 }
 
 void SaverWindow::show() {
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
     // Its own device context: each frame goes out without asking the system for one. Double
     // clicks are told apart, so that one swaps the sky once.
-    windowClass.style = CS_OWNDC | CS_DBLCLKS;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kSaverClass;
-    if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw RunTimeError("The saver's window class cannot be registered");
-    }
+    registerWindowClass({.name = kSaverClass, .style = CS_OWNDC | CS_DBLCLKS});
     for (const auto& monitor : monitors_) {
         const Rect& place = monitor->place;
         const bool captioned = marksRun_ && monitor == monitors_.front();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/run_time_error.h"
+#include "platform/wide_text.h"
 #include "win32/win32_runtime.h"
 
 namespace mirenza {
@@ -37,6 +38,25 @@ WindowBase::~WindowBase() {
         if (::IsWindow(window)) {
             ::DestroyWindow(window);
         }
+    }
+}
+
+void WindowBase::registerWindowClass(const WindowClass& windowClass) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW registered{};
+    registered.cbSize = sizeof registered;
+    if (::GetClassInfoExW(instance, windowClass.name, &registered)) {
+        return;
+    }
+    registered.style = windowClass.style;
+    registered.lpfnWndProc = windowClass.procedure;
+    registered.hInstance = instance;
+    registered.hCursor = windowClass.cursor;
+    registered.hbrBackground = windowClass.background;
+    registered.lpszClassName = windowClass.name;
+    if (::RegisterClassExW(&registered) == 0) {
+        throw RunTimeError("The window class " + fromWide(windowClass.name) +
+                           " cannot be registered");
     }
 }
 

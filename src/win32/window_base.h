@@ -19,13 +19,21 @@ public:
     WindowBase(const WindowBase&) = delete;
     WindowBase& operator=(const WindowBase&) = delete;
 
+    // What the program's window classes differ in.
+    struct WindowClass {
+        const wchar_t* name = nullptr;
+        UINT style = 0;
+        HBRUSH background = nullptr;  // none: the window paints every pixel itself
+        HCURSOR cursor = nullptr;     // none: the cursor stays as the window sets it
+        // WindowBase's own, for windows that an object of it makes, unless given.
+        WNDPROC procedure = windowProcedure;
+    };
+    // Registers the class in this program once; a later call for the same name does nothing.
+    static void registerWindowClass(const WindowClass& windowClass);
+
 protected:
     explicit WindowBase(Win32Runtime& runtime);
     ~WindowBase();
-
-    // The procedure of a window class whose windows this base makes.
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
 
     // A window of a class registered with windowProcedure; null when the system makes none.
     HWND createWindow(DWORD exStyle, const wchar_t* windowClass, const std::wstring& caption,
@@ -38,6 +46,9 @@ protected:
     Win32Runtime& runtime() const { return runtime_; }
 
 private:
+    // The procedure of a window class whose windows this base makes.
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
     // A window's message: the result for the system, or, in a dialog, whether it was handled
     // (TRUE) or is left to the dialog's default (FALSE). A window passes what it leaves on to
     // DefWindowProcW.
