@@ -2,6 +2,7 @@
 # and beside them the tests of each system's own part, *_posix_test.cpp for the Linux build and
 # *_win32_test.cpp for the Windows build.
 set(mirenza_portable_unit_tests
+  display/click_tracker_test.cpp
   display/compose_frame_test.cpp
   display/init_saucer_test.cpp
   display/saucer_behaviour_test.cpp

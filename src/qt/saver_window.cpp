@@ -60,27 +60,23 @@ void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {
     input_.keyDown();
 }
 
-// A click is a left-button press and release on the window; other buttons and moves do nothing.
-// A window hears a double click as press, release, press, double click, release: the second
-// press is no click of its own, so a double click swaps the sky once.
+// Other buttons and moves do nothing.
 void SaverWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        leftButtonDown_ = true;
+        clicks_.leftPressed();
     }
 }
 
 void SaverWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && leftButtonDown_) {
-        leftButtonDown_ = false;
-        if (QRect(QPoint(0, 0), size()).contains(event->position().toPoint())) {
-            input_.click();
-        }
+    if (event->button() == Qt::LeftButton &&
+        clicks_.leftReleased(QRect(QPoint(0, 0), size()).contains(event->position().toPoint()))) {
+        input_.click();
     }
 }
 
 void SaverWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        leftButtonDown_ = false;
+        clicks_.leftDoubleClicked();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "display/click_tracker.h"
 #include "display/display_services.h"
 #include "qt/backing_store_frame.h"
 #include "qt/foreign_host.h"
@@ -54,7 +55,7 @@ private:
     SaverInput& input_;
     QSize monitorPixels_;
     BackingStoreFrame frame_{*this};
-    bool leftButtonDown_ = false;
+    ClickTracker clicks_;
     // Last, so that the window leaves its host while the rest of it is still whole.
     std::optional<ForeignHost> host_;
 };

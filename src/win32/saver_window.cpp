@@ -95,15 +95,13 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_SYSKEYDOWN:
             display_.keyDown();
             return 0;
-        // A click is a left-button press and release on a window; other buttons and moves do
-        // nothing. A double click comes as press, release, double click, release: its second
-        // press is no click of its own, so a double click swaps the sky once.
+        // Other buttons and moves do nothing.
         case WM_LBUTTONDOWN:
-            leftButtonDown_ = true;
+            clicks_.leftPressed();
             ::SetCapture(window);
             return 0;
         case WM_LBUTTONDBLCLK:
-            leftButtonDown_ = false;
+            clicks_.leftDoubleClicked();
             return 0;
         case WM_LBUTTONUP:
             releaseLeftButton(window, lParam);
@@ -118,12 +116,11 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void SaverWindow::releaseLeftButton(HWND window, LPARAM position) {
-    const bool wasDown = std::exchange(leftButtonDown_, false);
     ::ReleaseCapture();
     RECT client;
     ::GetClientRect(window, &client);
     const POINT at{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    if (wasDown && ::PtInRect(&client, at)) {
+    if (clicks_.leftReleased(::PtInRect(&client, at))) {
         display_.click();
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/click_tracker.h"
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "platform/random_source.h"
@@ -68,7 +69,7 @@ private:
     GdiTextRenderer text_;
     PaintedSky sky_;
     SaverDisplay display_;
-    bool leftButtonDown_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace mirenza
