@@ -8,12 +8,15 @@
 #include "platform/ascii_case.h"
 #include "platform/profile_file_io.h"
 #include "platform/run_time_error.h"
+#include "platform/utf16_text.h"
 
 namespace mirenza {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::size_t kNoPosition = std::string_view::npos;
 
 // ---- Names -------------------------------------------------------------------------------
@@ -201,25 +204,90 @@ std::string_view lineEndingOf(std::string_view content) {
     return bareLineFeed ? "\n" : "\r\n";
 }
 
+// The entry is spelled in the file's encoding: code page 932 in a file read byte for byte,
+// UTF-8 in the text of a UTF-16 file, which goes back to UTF-16 as a whole.
 Edit planEdit(std::string_view content, const NameSpellings& section, const NameSpellings& key,
-              std::string_view value) {
+              std::string_view value, bool unicode) {
     const SettingLocation found = locateSetting(content, section, key);
     if (found.keyFound) {
         return {found.valueBegin, found.valueEnd - found.valueBegin, std::string(value)};
     }
+    const auto spelled = [&](const NameSpellings& name) {
+        return unicode ? std::string(name.utf8) : *name.shiftJis;
+    };
     const std::string_view lineEnding = lineEndingOf(content);
     // Text added after a last line that has no line ending must first end that line.
     const auto lineBreakBefore = [&](std::size_t at) {
         return at > bodyStart(content) && content[at - 1] != '\n' ? lineEnding : "";
     };
-    std::string entry = *key.shiftJis + "=" + std::string(value) + std::string(lineEnding);
+    std::string entry = spelled(key) + "=" + std::string(value) + std::string(lineEnding);
     if (found.sectionFound) {
         return {found.sectionTail, 0, std::string(lineBreakBefore(found.sectionTail)) + entry};
     }
     return {content.size(), 0,
-            std::string(lineBreakBefore(content.size())) + "[" + *section.shiftJis + "]" +
+            std::string(lineBreakBefore(content.size())) + "[" + spelled(section) + "]" +
                 std::string(lineEnding) + entry};
 }
+
+// ---- Encoding ----------------------------------------------------------------------------
+
+// UTF-16 saved without a byte-order mark: most units have a NUL byte on the same side, as the
+// ASCII letters that make up most of a settings file have.
+bool looksLikeUnmarkedUtf16(std::string_view bytes) {
+    std::size_t nulBytes[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') {
+            ++nulBytes[i % 2];
+        }
+    }
+    const std::size_t units = bytes.size() / 2;
+    return units > 0 && (nulBytes[0] * 2 > units || nulBytes[1] * 2 > units);
+}
+
+// The settings file's text as the parser reads it. A file that starts with a UTF-16 byte-order
+// mark is UTF-16 of that order, as the system's own profile functions read it; every other file
+// is read byte for byte, its names in code page 932 or UTF-8.
+class FileText {
+public:
+    explicit FileText(std::string_view bytes) : bytes_(bytes) {
+        if (bytes.starts_with(kUtf16LittleEndianMark)) {
+            order_ = ByteOrder::LittleEndian;
+        } else if (bytes.starts_with(kUtf16BigEndianMark)) {
+            order_ = ByteOrder::BigEndian;
+        }
+        if (order_) {
+            decoded_ = utf8FromUtf16(bytes.substr(kUtf16LittleEndianMark.size()), *order_);
+        }
+    }
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+
+    std::string_view text() const { return order_ ? std::string_view(decoded_) : bytes_; }
+    bool isUtf16() const { return order_.has_value(); }
+
+    // Whether a change can be written in the file's own encoding. Not when that encoding cannot
+    // be told: UTF-16 without a mark (read byte for byte, a change would mix two encodings), or
+    // UTF-16 ending in half a unit, after which nothing can be added in step.
+    bool takesChanges() const {
+        return order_ ? bytes_.size() % 2 == 0 : !looksLikeUnmarkedUtf16(bytes_);
+    }
+
+    // A change of text() as a change of the file's bytes, in the file's encoding.
+    Edit inFile(const Edit& edit) const {
+        if (!order_) {
+            return edit;
+        }
+        const std::string_view text = decoded_;
+        return {kUtf16LittleEndianMark.size() + 2 * utf16Length(text.substr(0, edit.at)),
+                2 * utf16Length(text.substr(edit.at, edit.erase)),
+                utf16FromUtf8(edit.insert, *order_)};
+    }
+
+private:
+    std::string_view bytes_;
+    std::optional<ByteOrder> order_;
+    std::string decoded_;
+};
 
 }  // namespace
 
@@ -240,7 +308,8 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
     if (file.status != LoadedFile::Status::Loaded) {
         return defaultValue;
     }
-    const std::string_view content = file.content;
+    const FileText text(file.content);
+    const std::string_view content = text.text();
     const SettingLocation found = locateSetting(content, spellingsOf(section), spellingsOf(key));
     if (!found.keyFound) {
         return defaultValue;
@@ -254,7 +323,8 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
     if (file.status != LoadedFile::Status::Loaded) {
         return std::string(defaultValue);
     }
-    const std::string_view content = file.content;
+    const FileText text(file.content);
+    const std::string_view content = text.text();
     const SettingLocation found = locateSetting(content, spellingsOf(section), spellingsOf(key));
     if (!found.keyFound) {
         return std::string(defaultValue);
@@ -293,8 +363,13 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     if (file.status == LoadedFile::Status::Loaded && file.readOnly) {
         return failed("設定ファイルは読み取り専用です");
     }
-    return replaceFile(path, file,
-                       planEdit(file.content, sectionSpellings, keySpellings, *encodedValue));
+    const FileText text(file.content);
+    if (!text.takesChanges()) {
+        return failed("設定ファイルの文字コードが分からないため、書き込めません");
+    }
+    const Edit edit = planEdit(text.text(), sectionSpellings, keySpellings,
+                               text.isUtf16() ? value : *encodedValue, text.isUtf16());
+    return replaceFile(path, file, text.inFile(edit));
 }
 
 }  // namespace mirenza

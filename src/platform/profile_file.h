@@ -10,7 +10,9 @@ namespace mirenza {
 // "key=value" lines, ';' starting a comment line. Names compare case-insensitively for ASCII
 // letters, blanks around names and around '=' do not count, and the first matching section
 // and the first matching key in it are the ones used. Names are passed in UTF-8; the file
-// holds them in code page 932, but reading also accepts a name saved in UTF-8.
+// holds them in code page 932, but reading also accepts a name saved in UTF-8. A file that
+// starts with a UTF-16 byte-order mark (as Notepad saves "Unicode") is UTF-16 throughout, and
+// is read and written so.
 
 // Returns the integer the value of `key` in `section` begins with: optional blanks, an
 // optional '-', decimal digits; 0 when the value does not begin with a number. A number
@@ -21,7 +23,7 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
                                   std::int32_t defaultValue, const std::string& path);
 
 // The value of `key` in `section` with blanks around it taken off, as its bytes stand in the
-// file; defaultValue when the file cannot be read or the section or key is missing.
+// file (in UTF-8 when the file is UTF-16); defaultValue when the file cannot be read or the section or key is missing.
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path);
 
@@ -37,7 +39,9 @@ struct ProfileWriteResult {
 // and leaving every other byte of the file as it was. Section, key and value are written in
 // code page 932; any of them holding a line break or a character without a code page 932
 // form is refused, so is a key starting with '[' or ';' (it would read as a section or a
-// comment), and so is a file without any write permission. The file is replaced
+// comment), and so is a file without any write permission. A UTF-16 file gets the change in
+// UTF-16 of its own byte order; a file whose encoding cannot be told (UTF-16 without a
+// byte-order mark) is refused rather than given lines of another encoding. The file is replaced
 // atomically: after a failure it is exactly as before.
 ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view value, const std::string& path);

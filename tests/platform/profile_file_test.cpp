@@ -34,6 +34,20 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
+enum class Order { Little, Big };
+
+// UTF-16 text as a file holds it, in either byte order.
+std::string utf16Bytes(std::u16string_view text, Order order) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>(unit >> 8);
+        bytes += order == Order::Little ? low : high;
+        bytes += order == Order::Little ? high : low;
+    }
+    return bytes;
+}
+
 // ---- Code page -------------------------------------------------------------------------
 
 TEST(AnsiCodePageTest, ConvertsUtf8ToShiftJis) {
@@ -225,6 +239,65 @@ TEST_F(ProfileFileTest, JapaneseSectionIsWrittenInShiftJisAndReadInBothSpellings
     EXPECT_EQ(getPrivateProfileInt(KANJI_UTF8, "a", kDefault, settingsFile_), 2);
 }
 
+// ---- UTF-16 files ----------------------------------------------------------------------
+
+TEST_F(ProfileFileTest, Utf16FilesWithAByteOrderMarkAreReadInEitherOrder) {
+    for (const Order order : {Order::Little, Order::Big}) {
+        writeBytes(settingsFile_, utf16Bytes(u"\uFEFF[Other]\r\nLanguage=de\r\n[vELLORAN Saver]\r\n"
+                                             u"Language = en \r\npomuru出現率=25\r\n",
+                                             order));
+        EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, settingsFile_), 25);
+        EXPECT_EQ(getPrivateProfileString(kSection, "Language", "", settingsFile_), "en");
+    }
+    // Without the mark the system reads the bytes as they are, and finds no key.
+    writeBytes(settingsFile_,
+               utf16Bytes(u"[Velloran Saver]\r\nPomuru出現率=25\r\n", Order::Little));
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, settingsFile_), kDefault);
+}
+
+struct Utf16WriteCase {
+    const char* name;
+    Order order;
+    std::u16string_view before;
+    std::u16string_view after;
+};
+
+class ProfileUtf16WriteTest : public ProfileFileTest,
+                              public testing::WithParamInterface<Utf16WriteCase> {};
+
+TEST_P(ProfileUtf16WriteTest, WritesInTheFilesOwnEncodingAndLineEndings) {
+    writeBytes(settingsFile_, utf16Bytes(GetParam().before, GetParam().order));
+    const ProfileWriteResult result =
+        writePrivateProfileString(kSection, kKey, "77", settingsFile_);
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(readBytes(settingsFile_), utf16Bytes(GetParam().after, GetParam().order));
+    EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, settingsFile_), 77);
+    EXPECT_EQ(getPrivateProfileString(kSection, "Language", "", settingsFile_), "en");
+}
+
+// Every unit but the value's stays, a character outside the Basic Multilingual Plane and a
+// surrogate without its partner among them.
+const Utf16WriteCase kUtf16WriteCases[] = {
+    {"ReplacesValueKeepingEveryOtherUnit", Order::Little,
+     u"\uFEFF; 星 \U0001F31F \xD800"
+     u"x\r\n[Velloran Saver]\r\nLanguage=en\r\nPomuru出現率 = 5 ;\r\n"
+     u"[Z]\r\nb=2\r\n",
+     u"\uFEFF; 星 \U0001F31F \xD800"
+     u"x\r\n[Velloran Saver]\r\nLanguage=en\r\nPomuru出現率 = 77\r\n"
+     u"[Z]\r\nb=2\r\n"},
+    {"AddsKeyWithTheFilesLfLineEndings", Order::Big,
+     u"\uFEFF[Velloran Saver]\nLanguage=en\n\n[Z]\n",
+     u"\uFEFF[Velloran Saver]\nLanguage=en\nPomuru出現率=77\n\n[Z]\n"},
+    {"AddsSectionAfterALastLineWithoutLineEnding", Order::Little,
+     u"\uFEFF[Other]\r\nLanguage=de\r\n[Velloran Saver]\r\nLanguage=en",
+     u"\uFEFF[Other]\r\nLanguage=de\r\n[Velloran Saver]\r\nLanguage=en\r\nPomuru出現率=77\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileUtf16WriteTest, testing::ValuesIn(kUtf16WriteCases),
+                         [](const testing::TestParamInfo<Utf16WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // ---- Failing writes --------------------------------------------------------------------
 
 struct FailureCase {
@@ -269,6 +342,19 @@ const FailureCase kFailureCases[] = {
     // Lines starting so read as a section or a comment: the value could not be read back.
     {"KeyStartingLikeSection", prepareIniFile, "Mirenza.ini", "[Other", "6"},
     {"KeyStartingLikeCommentAfterBlanks", prepareIniFile, "Mirenza.ini", " \t;note", "6"},
+    // UTF-16 without a byte-order mark reads byte for byte; a change would mix two encodings.
+    {"Utf16WithoutByteOrderMark",
+     [](const fs::path& folder) {
+         writeBytes(folder / "Mirenza.ini",
+                    utf16Bytes(u"[Velloran Saver]\r\nPomuru出現率=5\r\n", Order::Little));
+     },
+     "Mirenza.ini", kKey, "6"},
+    {"Utf16EndingInHalfAUnit",
+     [](const fs::path& folder) {
+         writeBytes(folder / "Mirenza.ini",
+                    utf16Bytes(u"\uFEFF[Z]\r\n", Order::Little) + std::string(1, 'b'));
+     },
+     "Mirenza.ini", kKey, "6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedWriteTest, testing::ValuesIn(kFailureCases),
