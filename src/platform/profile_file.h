@@ -23,7 +23,8 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
                                   std::int32_t defaultValue, const std::string& path);
 
 // The value of `key` in `section` with blanks around it taken off, as its bytes stand in the
-// file (in UTF-8 when the file is UTF-16); defaultValue when the file cannot be read or the section or key is missing.
+// file (in UTF-8 when the file is UTF-16); defaultValue when the file cannot be read or the section
+// or key is missing.
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path);
 
