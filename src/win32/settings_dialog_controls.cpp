@@ -12,16 +12,34 @@ namespace {
 
 constexpr float kTwipsPerPoint = 20.0f;
 
-// Japanese faces by their own names; where a face is missing, the system's substitutes for the
-// name (or its font mapper) pick one with the Japanese characters.
-GdiObject<HFONT> makeFont(const DialogFont& font, const ScreenMetrics& screen) {
+// Japanese texts ask for the Japanese faces by their own names; where a face is missing, the
+// system's substitutes for the name (or its font mapper) pick one with the Japanese characters.
+// Other texts take the face of the system's message font in the default character set: outside
+// Japan those faces are an optional feature, and the mapper's stand-in for them may have no
+// Latin letters at all.
+std::wstring faceFor(const DialogFont& font, UiLanguage language) {
+    if (language == UiLanguage::Japanese) {
+        return toWide(faceName(font.face));
+    }
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
+        metrics.lfMessageFont.lfFaceName[0] != L'\0') {
+        return metrics.lfMessageFont.lfFaceName;
+    }
+    return L"MS Shell Dlg 2";
+}
+
+GdiObject<HFONT> makeFont(const DialogFont& font, const ScreenMetrics& screen,
+                          UiLanguage language) {
     const int height =
         -pixelsFromTwips(static_cast<float>(font.points) * kTwipsPerPoint, twipsPerPixel(screen).y);
     const BYTE family = font.face == DialogFace::ProportionalMincho ? FF_ROMAN : FF_SWISS;
+    const BYTE charset = language == UiLanguage::Japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
     const HFONT made =
         ::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      VARIABLE_PITCH | family, toWide(faceName(font.face)).c_str());
+                      charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      VARIABLE_PITCH | family, faceFor(font, language).c_str());
     if (made == nullptr) {
         throw RunTimeError("the settings dialog's fonts cannot be made");
     }
@@ -110,7 +128,7 @@ SettingsDialogControls::SettingsDialogControls(HWND dialog, const ScreenMetrics&
     const Rect slider = pixelsOf(layoutOf(layout, DialogControl::RateSlider).twips, screen);
     for (const ControlLayout& control : layout) {
         const std::wstring text = toWide(control.text);
-        const HFONT font = fontFor(control.font, screen);
+        const HFONT font = fontFor(control.font, screen, language);
         Rect place = pixelsOf(control.twips, screen);
         if (control.control == DialogControl::RateCaption) {
             rateCaption_ = text;
@@ -130,7 +148,8 @@ SettingsDialogControls::SettingsDialogControls(HWND dialog, const ScreenMetrics&
     }
 }
 
-HFONT SettingsDialogControls::fontFor(const DialogFont& font, const ScreenMetrics& screen) {
+HFONT SettingsDialogControls::fontFor(const DialogFont& font, const ScreenMetrics& screen,
+                                      UiLanguage language) {
     const auto same = [&](const auto& made) {
         return made.first.face == font.face && made.first.points == font.points &&
                made.first.bold == font.bold;
@@ -139,7 +158,7 @@ HFONT SettingsDialogControls::fontFor(const DialogFont& font, const ScreenMetric
         found != fonts_.end()) {
         return found->second.get();
     }
-    fonts_.emplace_back(font, makeFont(font, screen));
+    fonts_.emplace_back(font, makeFont(font, screen, language));
     return fonts_.back().second.get();
 }
 

@@ -42,7 +42,7 @@ private:
         HWND window;
     };
 
-    HFONT fontFor(const DialogFont& font, const ScreenMetrics& screen);
+    HFONT fontFor(const DialogFont& font, const ScreenMetrics& screen, UiLanguage language);
     HWND windowOf(DialogControl control) const;
     const ControlLayout* layoutOfWindow(HWND window) const;
 

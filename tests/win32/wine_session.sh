@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Wine session of one build folder's Windows tests:
-#   wine_session.sh setup SESSION_DIR XVFB_SCREENS... [--monitors GEOMETRY...]
+#   wine_session.sh setup SESSION_DIR [--bare] XVFB_SCREENS... [--monitors GEOMETRY...]
 #                                        a new prefix, an Xvfb with these screens for it,
 #                                        fonts for the Japanese texts, and a wineserver kept up
-#                                        between programs; with --monitors, RandR monitors
-#                                        ("WIDTHxHEIGHT+X+Y", the primary first) on the screen
+#                                        between programs; with --bare, the prefix keeps Wine's
+#                                        own font substitutes, as a user's new prefix has them;
+#                                        with --monitors, RandR monitors ("WIDTHxHEIGHT+X+Y",
+#                                        the primary first) on the screen
 #   wine_session.sh cleanup SESSION_DIR  ends the server and Xvfb, removes the prefix
 set -euo pipefail
 source "$(dirname "$0")/wine_lib.sh"
@@ -12,6 +14,11 @@ source "$(dirname "$0")/../../scripts/monitors.sh"
 action=$1
 session=$2
 shift 2
+bare=false
+if [ "${1:-}" = --bare ]; then
+    bare=true
+    shift
+fi
 screens=() monitors=()
 while [ $# -gt 0 ] && [ "$1" != --monitors ]; do
     screens+=("$1")
@@ -58,12 +65,14 @@ setup() {
     # Without these, the Japanese texts are boxes: the prefix maps none of the fonts the dialog
     # names to a font that has the characters.
     local font key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-    for font in 'MS Shell Dlg' 'MS Shell Dlg 2' 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS UI Gothic'; do
-        wine reg add "$key" /v "$font" /d IPAPGothic /f >/dev/null 2>&1 </dev/null
-    done
-    for font in 'ＭＳ Ｐ明朝' 'MS PMincho'; do
-        wine reg add "$key" /v "$font" /d IPAPMincho /f >/dev/null 2>&1 </dev/null
-    done
+    if ! $bare; then
+        for font in 'MS Shell Dlg' 'MS Shell Dlg 2' 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS UI Gothic'; do
+            wine reg add "$key" /v "$font" /d IPAPGothic /f >/dev/null 2>&1 </dev/null
+        done
+        for font in 'ＭＳ Ｐ明朝' 'MS PMincho'; do
+            wine reg add "$key" /v "$font" /d IPAPMincho /f >/dev/null 2>&1 </dev/null
+        done
+    fi
     if [ ${#monitors[@]} -gt 0 ]; then
         # Wine's RandR code makes monitors of outputs and CRTCs, of which Xvfb has one; through
         # Xinerama, which Xvfb answers from the RandR monitors, it sees them all. It keeps the
