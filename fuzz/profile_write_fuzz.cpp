@@ -127,6 +127,20 @@ void checkInsertedEntry(std::string_view before, std::string_view after, std::st
     fail("the new file is the old one with the entry inserted at the start of a line");
 }
 
+bool hasUtf16Mark(std::string_view file) {
+    return file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF");
+}
+
+// UTF-16 saved without its mark, as far as bytes tell: most units have a NUL on the same side.
+bool mayBeUnmarkedUtf16(std::string_view file) {
+    std::size_t nulBytes[2] = {0, 0};
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        nulBytes[i % 2] += file[i] == '\0' ? 1 : 0;
+    }
+    const std::size_t units = file.size() / 2;
+    return units > 0 && (nulBytes[0] * 2 > units || nulBytes[1] * 2 > units);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -165,10 +179,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    // A file whose encoding cannot be told is refused rather than given a line in another one.
+    const bool encodingUnknown =
+        fileExists && (hasUtf16Mark(before) ? before.size() % 2 != 0 : mayBeUnmarkedUtf16(before));
+    if (encodingUnknown) {
+        check(!result.ok && !result.reason.empty(), "a file of unknown encoding is refused");
+        check(mirenza::fuzz::readFile(path) == before, "a refused write changes nothing");
+        return 0;
+    }
     check(result.ok && result.reason.empty(), "a write to a private folder succeeds");
     check(names.size() == 1, "a write leaves no temporary file behind");
 
     const std::string after = mirenza::fuzz::readFile(path);
+    // A UTF-16 file's lines are not lines of bytes, which the checks below compare; the unit
+    // tests check its bytes, and here it gives back what was written.
+    if (hasUtf16Mark(before)) {
+        check(mirenza::getPrivateProfileInt(section, key, ~integerAtStartOf(value), path) ==
+                  integerAtStartOf(value),
+              "reading a UTF-16 file gives back the value written");
+        return 0;
+    }
     if (std::count(after.begin(), after.end(), '\n') ==
         std::count(before.begin(), before.end(), '\n')) {
         checkReplacedValue(before, after, *valueBytes);
