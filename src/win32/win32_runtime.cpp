@@ -18,6 +18,11 @@ bool isBlank(wchar_t c) {
     return c == L' ' || c == L'\t';
 }
 
+BOOL CALLBACK hideWindow(HWND window, LPARAM) {
+    ::ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+
 }  // namespace
 
 std::wstring_view argumentsOf(std::wstring_view commandLine) {
@@ -106,6 +111,9 @@ void Win32Runtime::restoreCursor() {
 void Win32Runtime::endProcess(int status) {
     ended_ = true;
     exitStatus_ = status;
+    // Every window of the run leaves the screen at once: closing them and ending the process
+    // can take seconds (under Wine), and a saver must be gone the moment its key arrives.
+    ::EnumThreadWindows(::GetCurrentThreadId(), hideWindow, 0);
     ::PostQuitMessage(status);
 }
 
