@@ -7,13 +7,6 @@ namespace mirenza {
 
 // What the full-screen display asks of its window, beyond the runtime services.
 
-class TickTimer {
-public:
-    virtual ~TickTimer() = default;
-    // Ticks every intervalMs milliseconds once the event loop runs.
-    virtual void startTicking(int intervalMs) = 0;
-};
-
 class FramePresenter {
 public:
     virtual ~FramePresenter() = default;

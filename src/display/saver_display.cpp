@@ -9,8 +9,6 @@ namespace mirenza {
 
 namespace {
 
-constexpr int kTickIntervalMs = 100;
-
 const Surface kNoFrame(0, 0);
 
 std::int32_t lengthOf(std::int64_t from, std::int64_t to) {
@@ -49,7 +47,6 @@ SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRat
 void SaverDisplay::load() {
     const Rect span = spanOf(services_.virtualScreen, services_.monitors);
     origin_ = {span.left, span.top};
-    services_.timer.startTicking(kTickIntervalMs);
     services_.cursor.showCursor(false);
     state_ = DisplayState(span.width, span.height, appearRate_);
     saucerDrawing_ = makeSaucerDrawing(services_.pictures, state_.saucerCourse());
@@ -62,7 +59,7 @@ void SaverDisplay::skipTo(std::int64_t tick) {
 }
 
 void SaverDisplay::prepareBackdrop() {
-    sky_ = makeSkyView(services_.sky, width(), height());
+    sky_ = makeSkyView(services_.sky, shownColumns(), height());
     composeFrame({0, 0, 0, 0}, 0);
 }
 
@@ -91,16 +88,29 @@ void SaverDisplay::keyDown() {
 }
 
 void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
+    sky_->moveTo(backdrop().scrollOffset, backdrop().showConstellations);
     for (const MonitorFrame& monitor : services_.monitors) {
         const Point at{monitor.place.left - origin_.x, monitor.place.top - origin_.y};
         Surface& frame = monitor.presenter->beginFrame();
-        sky_->drawView(frame, backdrop().scrollOffset, backdrop().showConstellations, at);
+        sky_->drawPart(frame, at);
         saucerDrawing_->draw(frame, saucer, spriteFrame, at);
         monitor.presenter->presentFrame();
         if (&monitor == &services_.monitors.front()) {
             frame_ = &frame;
         }
     }
+}
+
+ShownColumns SaverDisplay::shownColumns() const {
+    if (services_.monitors.empty()) {
+        return {};
+    }
+    std::int32_t first = INT32_MAX, end = INT32_MIN;
+    for (const MonitorFrame& monitor : services_.monitors) {
+        first = std::min(first, monitor.place.left - origin_.x);
+        end = std::max(end, monitor.place.left - origin_.x + monitor.place.width);
+    }
+    return {first, end - first};
 }
 
 std::size_t SaverDisplay::bytesHeld() const {

@@ -11,6 +11,8 @@
 #include "display/saucer_drawing.h"
 #include "display/saucer_state.h"
 #include "display/saver_caption.h"
+#include "display/sky_clock.h"
+#include "display/sky_start.h"
 #include "display/sky_view.h"
 #include "platform/pictures.h"
 #include "platform/random_source.h"
@@ -30,12 +32,14 @@ struct SaverServices {
     CursorControl& cursor;
     ProcessControl& process;
     RandomGenerator& random;
-    TickTimer& timer;
     // The saucer's sprite sheets: four 120 x 120 frames above their four masks, and the same
     // drawn finer for screens taller than 768 rows.
     const PictureSource& pictures;
     // The plain star sky and the same sky with constellation figures and names.
     const SkySource& sky;
+    // When the sky started, on the clock that the front end reads: ticks fall due every 100 ms
+    // from then on, for a sky of the saver's own as for one that it joins.
+    SkyStart start = {};
 };
 
 // The full-screen display: a sky that scrolls one pixel per tick and wraps without end, the
@@ -53,7 +57,7 @@ class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, std::int32_t appearRate);
 
-    // Works out the span, starts the timer, hides the cursor, prepares the saucer's pictures for
+    // Works out the span, hides the cursor, prepares the saucer's pictures for
     // the span and sets the saucer up. Runs before the windows are shown.
     void load();
     // Steps the sky and the saucer on to tick `tick` without drawing, as a saver does that joins
@@ -63,7 +67,13 @@ public:
     // screen. Runs once the window is shown and has the keyboard focus.
     void prepareBackdrop();
 
-    // One tick of the timer: a step of the saucer and the scroll, then the next frame.
+    // What the front end asks whenever its timer fires: the tick the sky's clock has reached at
+    // `nowNanoseconds`, to be run with tickTo, and when to ask again.
+    TicksDue ticksDue(std::uint64_t nowNanoseconds) const {
+        return mirenza::ticksDue(services_.start, nowNanoseconds);
+    }
+
+    // One tick: a step of the saucer and the scroll, then the next frame.
     void tick();
     // The ticks up to tick `tick` that have not run, the frame drawn after the last of them only:
     // a saver that keeps to a clock catches up on ticks its timer came too late for.
@@ -92,6 +102,9 @@ public:
     std::size_t bytesHeld() const;
 
 private:
+    // The view's columns that the monitors show.
+    ShownColumns shownColumns() const;
+
     SaverServices services_;
     std::int32_t appearRate_;
     DisplayState state_;

@@ -23,11 +23,15 @@ void ScaledSky::scale(bool constellations) {
     constellations_ = constellations;
 }
 
-void ScaledSky::drawView(Surface& frame, std::int32_t left, bool constellations, Point at) {
+void ScaledSky::moveTo(std::int32_t left, bool constellations) {
     if (constellations != constellations_) {
         scale(constellations);
     }
-    copyWrappedColumns(frame, pixels_, (left + at.x) % turnWidth_, at.y);
+    left_ = left;
+}
+
+void ScaledSky::drawPart(Surface& target, Point at) const {
+    copyWrappedColumns(target, pixels_, (left_ + at.x) % turnWidth_, at.y);
 }
 
 }  // namespace mirenza

@@ -15,7 +15,8 @@ class ScaledSky final : public SkyView {
 public:
     ScaledSky(const SkySource& source, std::int32_t screenHeight);
 
-    void drawView(Surface& frame, std::int32_t left, bool constellations, Point at) override;
+    void moveTo(std::int32_t left, bool constellations) override;
+    void drawPart(Surface& target, Point at) const override;
     std::size_t bytesHeld() const override { return pixels_.ownedBytes(); }
 
 private:
@@ -26,6 +27,7 @@ private:
     std::int32_t turnWidth_;
     Surface pixels_{0, 0};
     bool constellations_ = false;
+    std::int32_t left_ = 0;
 };
 
 }  // namespace mirenza

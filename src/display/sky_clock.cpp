@@ -1,12 +1,8 @@
 #include "display/sky_clock.h"
 
+#include "platform/tick_interval.h"
+
 namespace mirenza {
-
-namespace {
-
-constexpr std::uint64_t kTickNanoseconds = 100'000'000;
-
-}  // namespace
 
 std::int64_t tickAt(const SkyStart& start, std::uint64_t nowNanoseconds) {
     if (nowNanoseconds <= start.startNanoseconds) {
@@ -21,6 +17,10 @@ int millisecondsToNextTick(const SkyStart& start, std::uint64_t nowNanoseconds) 
         nowNanoseconds > start.startNanoseconds ? nowNanoseconds - start.startNanoseconds : 0;
     const std::uint64_t left = kTickNanoseconds - since % kTickNanoseconds;
     return static_cast<int>((left + 999'999) / 1'000'000);
+}
+
+TicksDue ticksDue(const SkyStart& start, std::uint64_t nowNanoseconds) {
+    return {tickAt(start, nowNanoseconds), millisecondsToNextTick(start, nowNanoseconds)};
 }
 
 }  // namespace mirenza

@@ -6,30 +6,35 @@
 
 namespace mirenza {
 
-SkyRing::SkyRing(const SkySource& source, std::int32_t screenWidth, std::int32_t screenHeight)
+SkyRing::SkyRing(const SkySource& source, ShownColumns shown, std::int32_t screenHeight)
     : source_(source),
       turnWidth_(skyTurnWidth(screenHeight)),
-      viewWidth_(screenWidth),
+      shown_(shown),
       ring_(static_cast<std::int32_t>(
-                std::min<std::int64_t>(turnWidth_, std::int64_t{screenWidth} + kAhead)),
+                std::min<std::int64_t>(turnWidth_, std::int64_t{shown.width} + kAhead)),
             screenHeight) {}
 
-void SkyRing::drawView(Surface& frame, std::int32_t left, bool constellations, Point at) {
+void SkyRing::moveTo(std::int32_t left, bool constellations) {
     viewLeft_ += ((left - lastLeft_) % turnWidth_ + turnWidth_) % turnWidth_;
     lastLeft_ = left;
+    const std::int64_t shownFrom = viewLeft_ + shown_.first;
     if (constellations != constellations_) {
         constellations_ = constellations;
-        keptFrom_ = keptTo_ = viewLeft_;
+        keptFrom_ = keptTo_ = shownFrom;
     }
     const std::int32_t width = ring_.width();
     const bool wholeTurnKept = width == turnWidth_ && keptTo_ - keptFrom_ == turnWidth_;
-    if (!wholeTurnKept && keptTo_ < viewLeft_ + std::min(viewWidth_, width)) {
-        // The ring then holds the columns from the view's left edge on, as many as it takes.
-        drawColumns(std::max(keptTo_, viewLeft_), viewLeft_ + width);
-        keptFrom_ = viewLeft_;
-        keptTo_ = viewLeft_ + width;
+    if (!wholeTurnKept && keptTo_ < shownFrom + std::min(shown_.width, width)) {
+        // The ring then holds the columns from the first shown one on, as many as it takes.
+        drawColumns(std::max(keptTo_, shownFrom), shownFrom + width);
+        keptFrom_ = shownFrom;
+        keptTo_ = shownFrom + width;
     }
-    copyWrappedColumns(frame, ring_, static_cast<std::int32_t>((viewLeft_ + at.x) % width), at.y);
+}
+
+void SkyRing::drawPart(Surface& target, Point at) const {
+    const std::int32_t width = ring_.width();
+    copyWrappedColumns(target, ring_, static_cast<std::int32_t>((viewLeft_ + at.x) % width), at.y);
 }
 
 void SkyRing::drawColumns(std::int64_t from, std::int64_t to) {

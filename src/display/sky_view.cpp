@@ -11,12 +11,12 @@ std::int32_t skyTurnWidth(std::int32_t screenHeight) {
     return checkedMul(4, screenHeight);
 }
 
-std::unique_ptr<SkyView> makeSkyView(const SkySource& source, std::int32_t viewWidth,
+std::unique_ptr<SkyView> makeSkyView(const SkySource& source, ShownColumns shown,
                                      std::int32_t viewHeight) {
     if (viewHeight <= kDesignHeight) {
         return std::make_unique<ScaledSky>(source, viewHeight);
     }
-    return std::make_unique<SkyRing>(source, viewWidth, viewHeight);
+    return std::make_unique<SkyRing>(source, shown, viewHeight);
 }
 
 }  // namespace mirenza

@@ -12,9 +12,9 @@
 namespace mirenza {
 
 // Everything the full-screen display needs from the world, without a window: monitors with
-// memory of their own for their frames, a cursor and a timer that only count, and an end of the
-// process that is recorded instead of happening.
-class HeadlessRuntime : public CursorControl, public ProcessControl, public TickTimer {
+// memory of their own for their frames, a cursor that only counts, and an end of the process
+// that is recorded instead of happening.
+class HeadlessRuntime : public CursorControl, public ProcessControl {
 public:
     // One monitor of this size.
     HeadlessRuntime(std::int32_t widthPx, std::int32_t heightPx)
@@ -32,7 +32,7 @@ public:
         for (const auto& monitor : monitors_) {
             frames.push_back({monitor->place, monitor.get()});
         }
-        return SaverServices{{}, std::move(frames), *this, *this, random, *this, pictures, sky};
+        return SaverServices{{}, std::move(frames), *this, *this, random, pictures, sky};
     }
 
     void showCursor(bool show) override { cursorCount_ += show ? 1 : -1; }
@@ -40,7 +40,6 @@ public:
         ended_ = true;
         exitStatus_ = status;
     }
-    void startTicking(int intervalMs) override { tickIntervalMs_ = intervalMs; }
 
     // The last frame monitor `index` showed.
     const Surface& frame(std::size_t index) const { return monitors_.at(index)->frame; }
@@ -48,7 +47,6 @@ public:
     int cursorCount() const { return cursorCount_; }
     bool ended() const { return ended_; }
     int exitStatus() const { return exitStatus_; }
-    int tickIntervalMs() const { return tickIntervalMs_; }
     // Frames presented on all monitors together.
     int framesPresented() const { return framesPresented_; }
 
@@ -68,7 +66,6 @@ private:
     int cursorCount_ = 0;
     bool ended_ = false;
     int exitStatus_ = 0;
-    int tickIntervalMs_ = 0;
     int framesPresented_ = 0;
 };
 

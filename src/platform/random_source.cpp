@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/checked_math.h"
+#include "platform/tick_interval.h"
 
 namespace mirenza {
 
@@ -43,7 +44,6 @@ double RandomSource::randomUnit() {
 }
 
 RandomSource tickClockRandom(std::uint64_t seed) {
-    constexpr std::uint64_t kTickNanoseconds = 100'000'000;
     return RandomSource([tick = std::uint64_t{0}]() mutable { return ++tick * kTickNanoseconds; },
                         seed);
 }

@@ -20,7 +20,9 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
                                  bool marksRun)
     : screens_(screens),
       marksRun_(marksRun),
-      random_(tickClockRandom(RandomSource::systemClockNanoseconds())) {
+      clock_(outside.clock),
+      start_{clock_(), clock_()},
+      random_(tickClockRandom(start_.seed)) {
     std::vector<Rect> places;
     for (QScreen* screen : screens) {
         places.push_back(devicePlaceOf(*screen));
@@ -33,7 +35,10 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
 FullScreenSaver::FullScreenSaver(const SaverOutside& outside, std::uint32_t hostWindow,
                                  const Rect& place, const std::vector<Rect>& virtualScreen,
                                  const SkyStart& start)
-    : hostWindow_(hostWindow), clock_(start), random_(tickClockRandom(start.seed)) {
+    : hostWindow_(hostWindow),
+      clock_(outside.clock),
+      start_(start),
+      random_(tickClockRandom(start.seed)) {
     windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(place), true));
     makeDisplay(outside, virtualScreen, {place});
 }
@@ -49,17 +54,16 @@ void FullScreenSaver::makeDisplay(const SaverOutside& outside,
     }
     display_ = std::make_unique<SaverDisplay>(
         SaverServices{virtualScreen, std::move(monitors), outside.cursor, outside.process, random_,
-                      *this, pictures_, outside.sky},
+                      pictures_, outside.sky, start_},
         outside.appearRate);
     timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });
 }
 
 void FullScreenSaver::show() {
     display_->load();
-    if (clock_) {
-        display_->skipTo(tickAt(*clock_, RandomSource::systemClockNanoseconds()));
-    }
+    display_->skipTo(display_->ticksDue(clock_()).tick);
     if (hostWindow_) {
         windows_.front()->showInHost(*hostWindow_);
     } else {
@@ -69,24 +73,12 @@ void FullScreenSaver::show() {
     }
     display_->prepareBackdrop();
     returnFreedHeapToSystem();
-}
-
-void FullScreenSaver::startTicking(int intervalMs) {
-    if (!clock_) {
-        timer_.start(intervalMs);
-        return;
-    }
-    timer_.setSingleShot(true);
-    timer_.start(millisecondsToNextTick(*clock_, RandomSource::systemClockNanoseconds()));
+    timer_.start(display_->ticksDue(clock_()).millisecondsToNext);
 }
 
 void FullScreenSaver::onTimer() {
-    if (!clock_) {
-        display_->tick();
-        return;
-    }
-    display_->tickTo(tickAt(*clock_, RandomSource::systemClockNanoseconds()));
-    timer_.start(millisecondsToNextTick(*clock_, RandomSource::systemClockNanoseconds()));
+    display_->tickTo(display_->ticksDue(clock_()).tick);
+    timer_.start(display_->ticksDue(clock_()).millisecondsToNext);
 }
 
 }  // namespace mirenza

@@ -27,16 +27,18 @@ struct SaverOutside {
     ProcessControl& process;
     const SkySource& sky;
     std::int32_t appearRate = 0;
+    // The clock the sky's ticks fall due on, in nanoseconds.
+    RandomSource::Clock clock = RandomSource::systemClockNanoseconds;
 };
 
 // The full-screen display on the monitors it spans: one sky, one saucer, one timer, and a
 // window on each monitor that shows its part of every frame. A click on any of them swaps the
 // sky on all of them; any key ends the run.
-class FullScreenSaver : public QObject, public SaverInput, private TickTimer {
+class FullScreenSaver : public QObject, public SaverInput {
 public:
     // A window over each screen, the sky spanning them all. With `marksRun`, the first screen's
-    // window is captioned, as the mark of a running saver, and takes the keyboard focus. The
-    // timer ticks every 100 ms from the first frame.
+    // window is captioned, as the mark of a running saver, and takes the keyboard focus. The sky
+    // is its own: it starts now, with a seed of its own.
     FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
                     bool marksRun);
     // A window filling a screen locker's window that stands at `place` of the virtual screen,
@@ -63,12 +65,11 @@ private:
                      const std::vector<Rect>& places);
     void onTimer();
 
-    void startTicking(int intervalMs) override;
-
     std::vector<QScreen*> screens_;
     bool marksRun_ = true;
     std::optional<std::uint32_t> hostWindow_;
-    std::optional<SkyStart> clock_;
+    RandomSource::Clock clock_;
+    SkyStart start_;
     RandomSource random_;
     BuiltInPictures pictures_;
     QTimer timer_{this};

@@ -28,7 +28,7 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::st
       monitors_(windowsFor(monitors)),
       sky_(builtInCatalogue(), std::move(language), text_),
       display_(
-          SaverServices{{}, monitorFrames(), runtime, runtime, random_, *this, pictures_, sky_},
+          SaverServices{{}, monitorFrames(), runtime, runtime, random_, pictures_, sky_, start_},
           appearRate) {}
 
 std::vector<std::unique_ptr<SaverWindow::MonitorWindow>> SaverWindow::windowsFor(
@@ -67,6 +67,7 @@ void SaverWindow::show() {
         monitor->dc = ::GetDC(monitor->window);
     }
     display_.load();
+    display_.skipTo(display_.ticksDue(RandomSource::systemClockNanoseconds()).tick);
     for (const auto& monitor : monitors_) {
         ::ShowWindow(monitor->window, SW_SHOW);
     }
@@ -76,13 +77,14 @@ void SaverWindow::show() {
         ::SetFocus(firstWindow());
     }
     display_.prepareBackdrop();
+    startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
 }
 
 LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == kTickTimerId) {
-                display_.tick();
+                onTimer();
             }
             return 0;
         case WM_PAINT:
@@ -138,8 +140,14 @@ void SaverWindow::paint(HWND window) {
     ::EndPaint(window, &painting);
 }
 
-void SaverWindow::startTicking(int intervalMs) {
-    if (::SetTimer(firstWindow(), kTickTimerId, static_cast<UINT>(intervalMs), nullptr) == 0) {
+void SaverWindow::onTimer() {
+    display_.tickTo(display_.ticksDue(RandomSource::systemClockNanoseconds()).tick);
+    startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
+}
+
+// Setting the timer again replaces its interval: it fires once at the next tick's time.
+void SaverWindow::startTimer(int milliseconds) {
+    if (::SetTimer(firstWindow(), kTickTimerId, static_cast<UINT>(milliseconds), nullptr) == 0) {
         throw RunTimeError("The saver's timer cannot be started");
     }
 }

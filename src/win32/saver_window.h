@@ -26,7 +26,7 @@ class Win32Runtime;
 // topmost window on each monitor that shows its part of every frame, drawn in memory of its own
 // and put on the screen pixel for pixel. The timer, a click on any window and a key press go to
 // the display.
-class SaverWindow : private WindowBase, private TickTimer {
+class SaverWindow : private WindowBase {
 public:
     // The windows cover `monitors`, places on the desktop in device pixels; the sky's names are
     // in `language`. With `marksRun` the first monitor's window is captioned "MirenzaForm1", as
@@ -60,11 +60,14 @@ private:
     void paint(HWND window);
     void releaseLeftButton(HWND window, LPARAM position);
 
-    void startTicking(int intervalMs) override;
+    // Runs the ticks that are due and sets the timer for the next.
+    void onTimer();
+    void startTimer(int milliseconds);
 
     bool marksRun_;
     std::vector<std::unique_ptr<MonitorWindow>> monitors_;
-    RandomSource random_ = tickClockRandom(RandomSource::systemClockNanoseconds());
+    SkyStart start_{RandomSource::systemClockNanoseconds(), RandomSource::systemClockNanoseconds()};
+    RandomSource random_ = tickClockRandom(start_.seed);
     BuiltInPictures pictures_;
     GdiTextRenderer text_;
     PaintedSky sky_;

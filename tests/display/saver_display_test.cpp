@@ -65,7 +65,6 @@ TEST(SaverDisplayLoad, SizesTheScreenFromItsMonitorAndSetsTheSceneUp) {
         display.load();
         EXPECT_EQ(display.width(), screen.width);
         EXPECT_EQ(display.height(), screen.height);
-        EXPECT_EQ(runtime.tickIntervalMs(), 100);
         EXPECT_EQ(runtime.cursorCount(), -1);
         EXPECT_EQ(display.state().turnWidth(), 4 * screen.height);
         // The saucer is set up from the rate: 40 becomes the threshold 8, hidden at a third.
@@ -76,6 +75,40 @@ TEST(SaverDisplayLoad, SizesTheScreenFromItsMonitorAndSetsTheSceneUp) {
         EXPECT_EQ(runtime.framesPresented(), 0);
         EXPECT_EQ(pictures.skiesDrawn(), 0) << "the sky is drawn once the window shows";
     }
+}
+
+// Whenever its timer fires, a front end asks which tick is due and when to ask again; the
+// display runs up to that tick. A saver of its own and one that joins others ask alike.
+TEST(SaverDisplayClock, TicksFallDueEveryTenthOfASecondFromTheSkysStart) {
+    constexpr std::uint64_t kStart = 1'765'000'000'000'000'000ULL;
+    constexpr std::uint64_t kMs = 1'000'000;
+    HeadlessRuntime runtime(320, 240);
+    RandomSource random;
+    const fixtures::CodedPictures pictures(blankSheet());
+    SaverServices services = runtime.services(random, pictures, pictures);
+    services.start = {kStart, 3};
+    SaverDisplay display(services, 0);
+    display.load();
+    display.prepareBackdrop();
+    const struct {
+        std::uint64_t now;
+        std::int64_t tick;
+        int millisecondsToNext;
+    } kCases[] = {
+        {kStart, 0, 100},
+        {kStart + 100 * kMs, 1, 100},
+        {kStart + 130 * kMs, 1, 70},
+        {kStart + 1060 * kMs, 11, 40},  // a timer that came far too late catches up
+    };
+    for (const auto& c : kCases) {
+        const TicksDue due = display.ticksDue(c.now);
+        EXPECT_EQ(due.tick, c.tick);
+        EXPECT_EQ(due.millisecondsToNext, c.millisecondsToNext);
+        display.tickTo(due.tick);
+        EXPECT_EQ(display.ticks(), c.tick);
+        EXPECT_EQ(display.backdrop().scrollOffset, c.tick);
+    }
+    EXPECT_EQ(runtime.framesPresented(), 1 + 2);
 }
 
 TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {

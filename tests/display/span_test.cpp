@@ -22,13 +22,21 @@ constexpr std::int32_t kOftenSeen = 80;
 constexpr std::int64_t kTicks = 400;
 constexpr std::uint64_t kSeed = 7;
 
+// A display that draws the monitors at `places`, its sky spanning them and `virtualScreen`.
 struct Display {
-    Display(const std::vector<Rect>& places, const ProgramSky& sky)
+    Display(const std::vector<Rect>& places, const ProgramSky& sky,
+            const std::vector<Rect>& virtualScreen = {})
         : runtime(places),
           random(tickClockRandom(kSeed)),
-          display(runtime.services(random, pictures, sky.source()), kOftenSeen) {
+          display(servicesFor(virtualScreen, sky), kOftenSeen) {
         display.load();
         display.prepareBackdrop();
+    }
+
+    SaverServices servicesFor(const std::vector<Rect>& virtualScreen, const ProgramSky& sky) {
+        SaverServices services = runtime.services(random, pictures, sky.source());
+        services.virtualScreen = virtualScreen;
+        return services;
     }
 
     HeadlessRuntime runtime;
@@ -104,6 +112,29 @@ TEST(Span, EachMonitorShowsItsPartOfTheSpansFrameTickForTick) {
             ticksAcrossAnEdge += acrossAnEdge ? 1 : 0;
         }
         EXPECT_GT(ticksAcrossAnEdge, 0) << c.name << ": the saucer never crossed an edge";
+    }
+}
+
+// A locker starts one saver per monitor: each draws its own monitor's part of the span's sky and
+// keeps only the columns that monitor shows, with the strip ahead of them.
+TEST(Span, ASaverForOneMonitorKeepsOnlyThatMonitorsColumnsOfTheSky) {
+    const std::vector<Rect> kMonitors = {{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
+    const ProgramSky sky("ja");
+    Display right({kMonitors[1]}, sky, kMonitors);
+    Display whole({{0, 0, 3840, 1080}}, sky);
+    EXPECT_EQ(whole.display.bytesHeld() - right.display.bytesHeld(),
+              std::size_t{3840 - 1920} * 1080 * 4);
+    for (std::int64_t tick = 0; tick <= 300; ++tick) {
+        if (tick > 0) {
+            if (tick == 150) {
+                right.display.click();
+                whole.display.click();
+            }
+            right.display.tick();
+            whole.display.tick();
+        }
+        ASSERT_EQ(firstDifferentRow(right.runtime.frame(0), whole.runtime.frame(0), {1920, 0}), -1)
+            << "tick " << tick;
     }
 }
 

@@ -125,10 +125,11 @@ TEST(TrueProportionsSeam, TheEndOfTheTurnMeetsItsStartWithoutASeam) {
     };
     const ProgramSky source("ja");
     for (const auto& c : kCases) {
-        const std::unique_ptr<SkyView> sky = makeSkyView(source.source(), c.width, c.height);
+        const std::unique_ptr<SkyView> sky = makeSkyView(source.source(), {0, c.width}, c.height);
         Surface frame(c.width, c.height);
         for (std::int32_t left : c.lefts) {
-            sky->drawView(frame, left, false, {});
+            sky->moveTo(left, false);
+            sky->drawPart(frame, {});
             EXPECT_TRUE(showsSky(frame, false, c.height, left))
                 << c.width << "x" << c.height << " from column " << left;
         }

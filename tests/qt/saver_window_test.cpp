@@ -20,6 +20,7 @@
 #include "display/saver_display.h"
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
+#include "platform/tick_interval.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 
@@ -85,6 +86,7 @@ protected:
 
     // Ticks the window's display and the reference once each, the window's through its timer.
     void tickBoth() {
+        now_ += kTickNanoseconds;
         ASSERT_TRUE(QMetaObject::invokeMethod(tickTimer_, "timeout"));
         reference_.tick();
     }
@@ -99,9 +101,12 @@ protected:
     CountingCursor cursor_;
     RecordingProcess process_;
     const ProgramSky sky_{"ja"};
-    FullScreenSaver saver_{SaverOutside{cursor_, process_, sky_.source(), kNoSaucer},
-                           {QGuiApplication::primaryScreen()},
-                           true};
+    // The sky's clock stands still but for the test's ticks.
+    std::uint64_t now_ = 1'765'000'000'000'000'000ULL;
+    FullScreenSaver saver_{
+        SaverOutside{cursor_, process_, sky_.source(), kNoSaucer, [this] { return now_; }},
+        {QGuiApplication::primaryScreen()},
+        true};
     SaverWindow& window_ = *saver_.windows().front();
     QTimer* tickTimer_ = nullptr;
     bool ticking_ = false;

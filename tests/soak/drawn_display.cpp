@@ -12,7 +12,6 @@ DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, 
                              runtime_,
                              runtime_,
                              random_,
-                             runtime_,
                              pictures_,
                              sky_.source()},
                kAppearRate) {

@@ -15,6 +15,7 @@
 #include "display/saver_display.h"
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
+#include "platform/tick_interval.h"
 #include "qt/built_in_pictures.h"
 #include "qt/full_screen_saver.h"
 #include "qt/mirenza_application.h"
@@ -82,6 +83,7 @@ protected:
     }
 
     void tickBoth() {
+        now_ += kTickNanoseconds;
         ASSERT_TRUE(QMetaObject::invokeMethod(timer_, "timeout"));
         reference_.tick();
     }
@@ -100,9 +102,12 @@ protected:
     QuietCursor cursor_;
     QuietProcess process_;
     const ProgramSky sky_{"ja"};
-    FullScreenSaver saver_{SaverOutside{cursor_, process_, sky_.source(), kNoSaucer},
-                           {QGuiApplication::primaryScreen(), right()},
-                           true};
+    // The sky's clock stands still but for the test's ticks.
+    std::uint64_t now_ = 1'765'000'000'000'000'000ULL;
+    FullScreenSaver saver_{
+        SaverOutside{cursor_, process_, sky_.source(), kNoSaucer, [this] { return now_; }},
+        {QGuiApplication::primaryScreen(), right()},
+        true};
     QTimer* timer_ = nullptr;
 
     // The span drawn as one screen of its bounding rectangle.
