@@ -302,38 +302,50 @@ bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
     });
 }
 
-std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
-                                  std::int32_t defaultValue, const std::string& path) {
+ProfileSnapshot::ProfileSnapshot(const std::string& path) {
     const LoadedFile file = loadFile(path);
-    if (file.status != LoadedFile::Status::Loaded) {
-        return defaultValue;
+    if (file.status == LoadedFile::Status::Loaded) {
+        text_ = FileText(file.content).text();
     }
-    const FileText text(file.content);
-    const std::string_view content = text.text();
-    const SettingLocation found = locateSetting(content, spellingsOf(section), spellingsOf(key));
-    if (!found.keyFound) {
-        return defaultValue;
-    }
-    return parseLeadingInteger(content.substr(found.valueBegin, found.valueEnd - found.valueBegin));
 }
 
-std::string getPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, const std::string& path) {
-    const LoadedFile file = loadFile(path);
-    if (file.status != LoadedFile::Status::Loaded) {
-        return std::string(defaultValue);
-    }
-    const FileText text(file.content);
-    const std::string_view content = text.text();
+std::optional<std::string_view> ProfileSnapshot::valueOf(std::string_view section,
+                                                         std::string_view key) const {
+    const std::string_view content = text_;
     const SettingLocation found = locateSetting(content, spellingsOf(section), spellingsOf(key));
     if (!found.keyFound) {
+        return std::nullopt;
+    }
+    return content.substr(found.valueBegin, found.valueEnd - found.valueBegin);
+}
+
+std::int32_t ProfileSnapshot::intValue(std::string_view section, std::string_view key,
+                                       std::int32_t defaultValue) const {
+    const std::optional<std::string_view> value = valueOf(section, key);
+    return value ? parseLeadingInteger(*value) : defaultValue;
+}
+
+std::string ProfileSnapshot::stringValue(std::string_view section, std::string_view key,
+                                         std::string_view defaultValue) const {
+    const std::optional<std::string_view> found = valueOf(section, key);
+    if (!found) {
         return std::string(defaultValue);
     }
-    std::string_view value = content.substr(found.valueBegin, found.valueEnd - found.valueBegin);
+    std::string_view value = *found;
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
         value.remove_suffix(1);
     }
     return std::string(value);
+}
+
+std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue, const std::string& path) {
+    return ProfileSnapshot(path).intValue(section, key, defaultValue);
+}
+
+std::string getPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path) {
+    return ProfileSnapshot(path).stringValue(section, key, defaultValue);
 }
 
 ProfileWriteResult writePrivateProfileString(std::string_view section, std::string_view key,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,23 @@ std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key
 // or key is missing.
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path);
+
+// A settings file read once for several values, each as the two functions above give it. A file
+// that cannot be read holds no values.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const std::string& path);
+
+    std::int32_t intValue(std::string_view section, std::string_view key,
+                          std::int32_t defaultValue) const;
+    std::string stringValue(std::string_view section, std::string_view key,
+                            std::string_view defaultValue) const;
+
+private:
+    std::optional<std::string_view> valueOf(std::string_view section, std::string_view key) const;
+
+    std::string text_;  // in UTF-8 when the file is UTF-16
+};
 
 struct ProfileWriteResult {
     bool ok;

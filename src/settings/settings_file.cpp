@@ -4,16 +4,9 @@
 
 namespace mirenza {
 
-std::int32_t readAppearRate(const std::string& path) {
-    return getPrivateProfileInt(kSettingsSection, kAppearRateKey, kDefaultAppearRate, path);
-}
+namespace {
 
-std::string readLanguageSetting(const std::string& path) {
-    return getPrivateProfileString(kSettingsSection, kLanguageKey, "", path);
-}
-
-MonitorChoice readMonitorChoice(const std::string& path) {
-    const std::string value = getPrivateProfileString(kSettingsSection, kMonitorsKey, "", path);
+MonitorChoice monitorChoiceOf(std::string_view value) {
     if (equalsIgnoringAsciiCase(value, "each")) {
         return MonitorChoice::Each;
     }
@@ -21,6 +14,15 @@ MonitorChoice readMonitorChoice(const std::string& path) {
         return MonitorChoice::Primary;
     }
     return MonitorChoice::Span;
+}
+
+}  // namespace
+
+StoredSettings readStoredSettings(const std::string& path) {
+    const ProfileSnapshot file(path);
+    return {file.intValue(kSettingsSection, kAppearRateKey, kDefaultAppearRate),
+            file.stringValue(kSettingsSection, kLanguageKey, ""),
+            monitorChoiceOf(file.stringValue(kSettingsSection, kMonitorsKey, ""))};
 }
 
 ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target) {

@@ -20,16 +20,18 @@ inline constexpr std::string_view kLanguageKey = "Language";
 // How the saver uses several monitors: "span", "each" or "primary".
 inline constexpr std::string_view kMonitorsKey = "Monitors";
 
-// The stored appearance rate; kDefaultAppearRate when the file, its section or its key is
-// missing or the file cannot be read.
-std::int32_t readAppearRate(const std::string& path);
+// What the settings file holds, read in one go.
+struct StoredSettings {
+    // kDefaultAppearRate when the file, its section or its key is missing or the file cannot be
+    // read.
+    std::int32_t appearRate = kDefaultAppearRate;
+    // A language code; empty when missing.
+    std::string language;
+    // Its value compared without regard to case; span when missing or none of the three.
+    MonitorChoice monitors = MonitorChoice::Span;
+};
 
-// The stored language code; empty when the file, its section or its key is missing.
-std::string readLanguageSetting(const std::string& path);
-
-// The stored choice of monitors, its value compared without regard to case; span when the file,
-// its section or its key is missing or the value is none of the three.
-MonitorChoice readMonitorChoice(const std::string& path);
+StoredSettings readStoredSettings(const std::string& path);
 
 // Stores the rate's text as the file's value, making the folder of a per-user file first.
 ProfileWriteResult saveAppearRate(std::string_view rateText, const SaveTarget& target);

@@ -1,5 +1,7 @@
 #include "startup/start_up.h"
 
+#include <utility>
+
 #include "display/saver_caption.h"
 #include "platform/user_language.h"
 #include "settings/settings_caption.h"
@@ -9,10 +11,27 @@
 
 namespace mirenza {
 
-std::string programLanguage(const ProgramInfo& program) {
-    const SettingsLocation settings =
+namespace {
+
+// The settings file, read once: where it is, and what a mode needs of it.
+struct ReadSettings {
+    SettingsLocation location;
+    RunSettings run;
+};
+
+ReadSettings readSettings(const ProgramInfo& program) {
+    SettingsLocation location =
         settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
-    return chooseLanguage(readLanguageSetting(settings.readPath), userLanguage(program));
+    StoredSettings stored = readStoredSettings(location.readPath);
+    return {std::move(location),
+            {stored.appearRate, chooseLanguage(stored.language, userLanguage(program)),
+             stored.monitors}};
+}
+
+}  // namespace
+
+std::string programLanguage(const ProgramInfo& program) {
+    return readSettings(program).run.language;
 }
 
 void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInfo& program,
@@ -39,10 +58,7 @@ void startUp(const WindowFinder& windows, InstanceClaim& claim, const ProgramInf
         return;
     }
 
-    const SettingsLocation settings =
-        settingsLocation(program.programDirectory(), perUserSettingsFolder(program));
-    const RunSettings run{readAppearRate(settings.readPath), programLanguage(program),
-                          readMonitorChoice(settings.readPath)};
+    const auto [settings, run] = readSettings(program);
 
     switch (mode) {
         case Mode::Preview:

@@ -10,7 +10,7 @@ namespace {
 class MonitorChoiceTest : public TempSettingsFolder, public ::testing::Test {};
 
 TEST_F(MonitorChoiceTest, ReadsTheThreeValuesAndTakesSpanForAnythingElse) {
-    EXPECT_EQ(readMonitorChoice(settingsFile_), MonitorChoice::Span) << "no file";
+    EXPECT_EQ(readStoredSettings(settingsFile_).monitors, MonitorChoice::Span) << "no file";
     const struct {
         const char* file;
         MonitorChoice choice;
@@ -28,7 +28,7 @@ TEST_F(MonitorChoiceTest, ReadsTheThreeValuesAndTakesSpanForAnythingElse) {
     };
     for (const auto& c : kCases) {
         writeBytes(folder_ / "Mirenza.ini", c.file);
-        EXPECT_EQ(readMonitorChoice(settingsFile_), c.choice) << c.file;
+        EXPECT_EQ(readStoredSettings(settingsFile_).monitors, c.choice) << c.file;
     }
 }
 
