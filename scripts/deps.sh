@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
-# nothing when none is.
-#   need_packages build|run|test|npm|openssl|fuzz|windows|package ...
+# nothing when none is. Every name is a package on Debian 12 and on Debian 13 alike.
+#   need_packages build|run|test|npm|openssl|fuzz|windows|package|root ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,15 +14,19 @@ packages_for() {
             twm desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver ;;
         npm) echo npm ;;
         openssl) echo openssl ;;
-        fuzz) echo clang libclang-rt-14-dev ;;
+        # libclang-rt-dev pulls in the runtime of the release's default clang (14 or 19).
+        fuzz) echo clang libclang-rt-dev ;;
         # The Windows program: mingw-w64's -posix compilers and windres, GoogleTest's sources, Wine
         # with its 64-bit loader, NSIS, osslsigncode and openssl for signing (and a throw-away
-        # certificate in the tests); the tests under Wine get their own Xvfb and fonts.
+        # certificate in the tests); the tests under Wine get their own Xvfb and fonts, and
+        # chattr (e2fsprogs) for a settings file that cannot be replaced.
         windows) echo g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine \
             wine64 nsis osslsigncode openssl xvfb xdotool x11-utils imagemagick \
-            fonts-ipafont-gothic fonts-ipafont-mincho ;;
+            fonts-ipafont-gothic fonts-ipafont-mincho e2fsprogs ;;
         # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
         package) echo dpkg-dev lintian ;;
+        # scripts/debian-root.sh: a Debian root of another release to build and test in.
+        root) echo mmdebstrap ;;
     esac
 }
 
