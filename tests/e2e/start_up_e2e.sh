@@ -57,18 +57,28 @@ fi
 
 # The preview becomes a child of the host window, found by a decimal or a hexadecimal id.
 open_caption_window "Host" 152 112
+previews_in_host() { # the host's "Form3" children, one line each
+    xwininfo -id "$CAPTION_WINDOW_ID" -children | grep '"Form3"'
+}
+# Polls for up to ten seconds until the host has N "Form3" children.
+host_has_previews() { # host_has_previews N
+    for _ in $(seq 200); do
+        [ "$(previews_in_host | wc -l)" -eq "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
 for handle in "$CAPTION_WINDOW_ID" "$((CAPTION_WINDOW_ID))"; do
     "$MIRENZA" /p "$handle" &
     preview=$!
     E2E_PIDS+=($preview)
-    for _ in $(seq 100); do
-        xwininfo -id "$CAPTION_WINDOW_ID" -children | grep -q '"Form3"' && break
-        sleep 0.05
-    done
+    host_has_previews 1
     check "/p $handle puts \"Form3\" inside the host at its size" \
-        grep -q '"Form3".*152x112+0+0' < <(xwininfo -id "$CAPTION_WINDOW_ID" -children)
+        grep -q '"Form3".*152x112+0+0' < <(previews_in_host)
     kill "$preview"
     wait "$preview" 2>/dev/null
+    # The next run must not find this one's window, which the server destroys a little later.
+    check "the preview's \"Form3\" leaves the host when it ends" host_has_previews 0
 done
 kill "$CAPTION_WINDOW_PID"
 expect_quiet_exit "/p 0" /p 0
