@@ -10,7 +10,6 @@ PaintedSky::PaintedSky(const SkyCatalogue& catalogue, std::string language,
 
 void PaintedSky::drawSky(Surface& target, std::int32_t firstColumn, bool constellations) const {
     if (!painter_ || painter_->height() != target.height()) {
-        painter_.reset();
         painter_.emplace(catalogue_, target.height(), language_, text_);
     }
     painter_->draw(target, firstColumn, constellations);
