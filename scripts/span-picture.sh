@@ -6,6 +6,7 @@
 #   scripts/span-picture.sh [TICK]
 source "$(dirname "$0")/deps.sh"
 need_packages build run test
+source "$MIRENZA_ROOT/tests/e2e/imagemagick.sh"
 
 tick=${1:-3000}
 build_in build

@@ -2,6 +2,7 @@
 # process a script started.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/monitors.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/imagemagick.sh"
 
 : "${MIRENZA:?path of the mirenza binary}"
 E2E_TMP=$(mktemp -d)

@@ -105,7 +105,7 @@ import -window root "$E2E_TMP/shallow.png"
 # Five bits for red and blue keep each within 3 % of the rendered value; the next tick moves
 # thousands of pixels further than that.
 nearest=$(for frame in "$E2E_TMP/shallow"/frame-*.png; do
-    echo "$(compare -metric AE -fuzz 3% "$E2E_TMP/shallow.png" "$frame" null: 2>&1) $frame"
+    echo "$(pixels_differing -fuzz 3% "$E2E_TMP/shallow.png" "$frame") $frame"
 done | sort -n | head -n1)
 check "a 16-bit screen shows a rendered frame within its colour depth (${nearest##*/})" \
     [ "${nearest%% *}" = 0 ]

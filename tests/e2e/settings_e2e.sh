@@ -46,11 +46,6 @@ wait_until_hidden() { # wait_until_hidden CAPTION
     return 1
 }
 
-# Colour of pixels in a region of a picture, counted by an fx expression.
-count_pixels() { # count_pixels PICTURE WIDTHxHEIGHT+X+Y EXPRESSION
-    convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:round(mean*w*h)]' info:
-}
-
 start_xvfb 1024x768x24
 
 # ---- No settings file: the slider opens at 100, OK stores 100 and the run is over. ----------
@@ -67,10 +62,10 @@ check "the dialog is 226x150 and centred ($geometry)" \
 
 sleep 0.3
 import -window root "$E2E_TMP/screen.png"
-red=$(count_pixels "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
+red=$(pixels_where "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
     'r>0.8 && g<0.3 && b<0.3')
 check "the rate's caption is red ($red red pixels)" [ "$red" -gt 60 ]
-lit=$(count_pixels "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
+lit=$(pixels_where "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
 check "the sky runs on to the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
 
 click_dialog $OK_BUTTON
@@ -88,7 +83,7 @@ import -window root "$E2E_TMP/japanese.png"
 convert "$E2E_TMP/japanese.png" -crop "150x78+$DIALOG_X+$((DIALOG_Y + 48))" +repage \
     "$E2E_TMP/band.png"
 convert "$PREVIEW" -crop 150x78+0+48 +repage "$E2E_TMP/band-expected.png"
-differing=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/band-expected.png" null: 2>&1)
+differing=$(pixels_differing "$E2E_TMP/band.png" "$E2E_TMP/band-expected.png")
 check "the dialog shows the preview picture unscaled ($differing pixels differ)" \
     [ "$differing" = 0 ]
 xdotool windowfocus --sync "$DIALOG" key Escape
@@ -106,9 +101,9 @@ for scale in 1.5 2; do
         [ "${WIDTH}x$HEIGHT" = "${width}x$height" ]
     sleep 0.3
     import -window root "$E2E_TMP/scaled.png"
-    lit=$(count_pixels "$E2E_TMP/scaled.png" "8x$height+$((X + width - 8))+$Y" 'r+g+b>0')
+    lit=$(pixels_where "$E2E_TMP/scaled.png" "8x$height+$((X + width - 8))+$Y" 'r+g+b>0')
     check "at $scale the sky reaches the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
-    lit=$(count_pixels "$E2E_TMP/scaled.png" "$((width / 4))x6+$X+$((Y + height - 6))" 'r+g+b>0')
+    lit=$(pixels_where "$E2E_TMP/scaled.png" "$((width / 4))x6+$X+$((Y + height - 6))" 'r+g+b>0')
     check "at $scale the sky reaches the bottom edge ($lit pixels lit)" [ "$lit" -gt 0 ]
     xdotool windowfocus --sync "$DIALOG" key Escape
     expect_run_ended "Escape at $scale"
