@@ -2,7 +2,7 @@
 ; makes it the current screen saver, and registers an uninstaller.
 ;
 ;   makensis -DSCR=path/of/Mirenza.scr -DVERSION=x.y.z -DOUTFILE=path/of/Mirenza-Setup.exe
-;            "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." -DICON=path/of/mirenza.ico
+;            "-DPUBLISHER=..." "-DCOPYRIGHT=..." "-DCATALOGUE_CREDIT=..." -DICON=path/of/mirenza.ico
 ;            [-DSIGN=path/of/sign.sh] mirenza.nsi
 ;
 ; Silent: Mirenza-Setup.exe /S [/CURRENT]   (/CURRENT also makes it the current screen saver)
@@ -12,8 +12,8 @@ Unicode true
 ; under a Wine without 32-bit support.
 Target amd64-unicode
 
-!ifndef SCR | VERSION | OUTFILE | COPYRIGHT | CATALOGUE_CREDIT | ICON
-  !error "SCR, VERSION, OUTFILE, COPYRIGHT, CATALOGUE_CREDIT and ICON must be defined"
+!ifndef SCR | VERSION | OUTFILE | PUBLISHER | COPYRIGHT | CATALOGUE_CREDIT | ICON
+  !error "SCR, VERSION, OUTFILE, PUBLISHER, COPYRIGHT, CATALOGUE_CREDIT and ICON must be defined"
 !endif
 
 !ifdef SIGN
@@ -31,6 +31,11 @@ Target amd64-unicode
 !define DESKTOP_KEY "Control Panel\Desktop"
 ; Windows' screen-saver settings list the screen savers of the system folder.
 !define SCR_PATH "$SYSDIR\Mirenza.scr"
+; A new Mirenza.scr that waits for the next restart to replace the one in use.
+!define SCR_WAITING "$SYSDIR\Mirenza.scr.new"
+; What the system does at the next restart: pairs of a file and its new name (empty: removed).
+!define SESSION_MANAGER_KEY "SYSTEM\CurrentControlSet\Control\Session Manager"
+!define PENDING_RENAMES "PendingFileRenameOperations"
 
 Name "Mirenza"
 OutFile "${OUTFILE}"
@@ -42,10 +47,11 @@ BrandingText "Mirenza ${VERSION}"
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "Mirenza"
-VIAddVersionKey /LANG=0 "CompanyName" "Mirenza"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=0 "Comments" "${CATALOGUE_CREDIT}"
-VIAddVersionKey /LANG=0 "FileDescription" "Mirenza Setup"
+; The uninstaller carries the installer's version information: one description fits both.
+VIAddVersionKey /LANG=0 "FileDescription" "Mirenza screen saver installer and uninstaller"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 
@@ -61,8 +67,9 @@ Var FinishText
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$FinishText"
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Japanese"
+; The first language is the one for every user language the installer has no texts in.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Japanese"
 
 LangString SaverSection ${LANG_JAPANESE} "Mirenza スクリーンセーバー"
 LangString SaverSection ${LANG_ENGLISH} "Mirenza screen saver"
@@ -96,13 +103,13 @@ Section "!$(SaverSection)" SaverSection
   Call freeScr
   SetOutPath "$SYSDIR"
   ${If} $0 = 1
-    File "/oname=Mirenza.scr" "${SCR}"
     StrCpy $5 "${SCR_PATH}"
   ${Else}
     ; Still in use: the new file waits beside the old one for the next restart.
-    File "/oname=Mirenza.scr.new" "${SCR}"
-    StrCpy $5 "$SYSDIR\Mirenza.scr.new"
+    StrCpy $5 "${SCR_WAITING}"
   ${EndIf}
+  ; One File line: the space the setup page asks for counts the program once.
+  File "/oname=$5" "${SCR}"
   FileOpen $0 "$5" r
   FileSeek $0 0 END $1
   FileClose $0
@@ -118,7 +125,7 @@ Section "!$(SaverSection)" SaverSection
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Mirenza"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Mirenza"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "${SCR_PATH},0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
@@ -169,6 +176,76 @@ FunctionEnd
 !insertmacro OFFER_RESTART ""
 !insertmacro OFFER_RESTART "un."
 
+; Takes back the replacement an install left to the next restart (after Ignore): without it the
+; restart would bring Mirenza.scr back after the uninstall. The value's other entries stay, other
+; programs' and the removal of Mirenza.scr that this uninstall may leave to the restart alike.
+Function un.cancelWaitingReplacement
+  Delete "${SCR_WAITING}"
+  ; $R1 the key, $R2 the value's type, $R3 its size in bytes, $R4 the entries as they are, $R5
+  ; those that stay, $R6 where reading is, $R7 where writing is, $R8 the end of the entries, $R9
+  ; whether an entry was taken out.
+  ; HKEY_LOCAL_MACHINE as the 64-bit handle it is; KEY_QUERY_VALUE | KEY_SET_VALUE.
+  System::Call 'advapi32::RegOpenKeyExW(p -2147483646, w "${SESSION_MANAGER_KEY}", i 0, i 3, *p .R1) i .r0'
+  ${If} $0 <> 0
+    Return
+  ${EndIf}
+  System::Call 'advapi32::RegQueryValueExW(p R1, w "${PENDING_RENAMES}", p 0, *i .R2, p 0, *i 0 R3) i .r0'
+  ; REG_MULTI_SZ
+  ${If} $0 = 0
+  ${AndIf} $R2 = 7
+    ; Zeroed, with room for two more NULs: the entries end even if the value does not.
+    IntOp $0 $R3 + 4
+    System::Alloc $0
+    Pop $R4
+    System::Alloc $0
+    Pop $R5
+    System::Call 'advapi32::RegQueryValueExW(p R1, w "${PENDING_RENAMES}", p 0, p 0, p R4, *i R3 R3) i .r0'
+    StrCpy $R6 $R4
+    StrCpy $R7 $R5
+    StrCpy $R9 0
+    IntPtrOp $R8 $R4 + $R3
+    ${DoWhile} $0 = 0
+      ${If} $R6 P>= $R8
+        ${Break}
+      ${EndIf}
+      ; An entry: the file, then its new name; an empty name ends the list.
+      System::Call 'kernel32::lstrlenW(p R6) i .r1'
+      ${If} $1 = 0
+        ${Break}
+      ${EndIf}
+      System::Call 'kernel32::lstrcmpiW(p R6, w "\??\${SCR_WAITING}") i .r2'
+      IntOp $1 $1 + 1
+      IntOp $1 $1 * 2
+      IntPtrOp $3 $R6 + $1
+      System::Call 'kernel32::lstrlenW(p r3) i .r4'
+      IntOp $4 $4 + 1
+      IntOp $4 $4 * 2
+      IntOp $1 $1 + $4
+      ${If} $2 = 0
+        StrCpy $R9 1
+      ${Else}
+        System::Call 'kernel32::RtlMoveMemory(p R7, p R6, p r1)'
+        IntPtrOp $R7 $R7 + $1
+      ${EndIf}
+      IntPtrOp $R6 $R6 + $1
+    ${Loop}
+    ${If} $0 = 0
+    ${AndIf} $R9 = 1
+      IntPtrOp $1 $R7 - $R5
+      ${If} $1 = 0
+        System::Call 'advapi32::RegDeleteValueW(p R1, w "${PENDING_RENAMES}")'
+      ${Else}
+        ; The list ends in an empty name: the zeroed NUL after the last entry.
+        IntOp $1 $1 + 2
+        System::Call 'advapi32::RegSetValueExW(p R1, w "${PENDING_RENAMES}", i 0, i 7, p R5, i r1)'
+      ${EndIf}
+    ${EndIf}
+    System::Free $R4
+    System::Free $R5
+  ${EndIf}
+  System::Call 'advapi32::RegCloseKey(p R1)'
+FunctionEnd
+
 Section "Uninstall"
   Call un.freeScr
   ${If} $0 = 1
@@ -186,6 +263,9 @@ Section "Uninstall"
     SetErrorLevel 2
     Abort
   ${EndIf}
+  Call un.cancelWaitingReplacement
+  ; The settings beside the program; each user's own, under %APPDATA%, stay theirs.
+  Delete "$SYSDIR\Mirenza.ini"
   ; The current screen saver is reset only when it is this one.
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   ${GetFileName} $0 $1

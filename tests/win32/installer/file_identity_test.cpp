@@ -2,7 +2,7 @@
 // version information names the product, its makers and the star catalogue's credit, each
 // manifest declares DPI awareness, so that the system does not enlarge the windows blurred, and
 // the installer and the uninstaller show Mirenza's icon.
-//   file_identity_test MIRENZA.SCR MIRENZA-SETUP.EXE [UNINSTALL.EXE]
+//   file_identity_test MIRENZA.SCR MIRENZA-SETUP.EXE UNINSTALL.EXE
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,27 +19,41 @@ namespace {
 
 std::vector<std::wstring> files;
 
-// A value of the file's first StringFileInfo block, in the language its Translation names.
-std::optional<std::wstring> versionString(const std::wstring& file, const std::wstring& name) {
+struct Translation {
+    WORD language;
+    WORD codePage;
+};
+
+std::vector<unsigned char> versionInformation(const std::wstring& file) {
     const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), nullptr);
-    if (size == 0) {
-        return std::nullopt;
-    }
     std::vector<unsigned char> data(size);
-    if (!::GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
-        return std::nullopt;
+    if (size == 0 || !::GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+        data.clear();
     }
-    struct Translation {
-        WORD language;
-        WORD codePage;
-    };
+    return data;
+}
+
+// The language and code page of the file's first StringFileInfo block.
+std::optional<Translation> translationOf(const std::vector<unsigned char>& data) {
     Translation* translation = nullptr;
     UINT length = 0;
-    if (!::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+    if (data.empty() ||
+        !::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
                           reinterpret_cast<void**>(&translation), &length) ||
         length < sizeof(Translation)) {
         return std::nullopt;
     }
+    return *translation;
+}
+
+// A value of the file's first StringFileInfo block, in the language its Translation names.
+std::optional<std::wstring> versionString(const std::wstring& file, const std::wstring& name) {
+    std::vector<unsigned char> data = versionInformation(file);
+    const std::optional<Translation> translation = translationOf(data);
+    if (!translation) {
+        return std::nullopt;
+    }
+    UINT length = 0;
     wchar_t path[128];
     std::swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
                   translation->codePage, name.c_str());
@@ -105,6 +119,23 @@ TEST(FileIdentity, VersionInformationNamesProductMakersAndCatalogue) {
         EXPECT_EQ(versionString(file, L"ProductVersion"), toWide(MIRENZA_VERSION_TEXT));
         EXPECT_EQ(versionString(file, L"LegalCopyright"), toWide(MIRENZA_COPYRIGHT));
         EXPECT_EQ(versionString(file, L"Comments"), toWide(MIRENZA_CATALOGUE_CREDIT));
+    }
+}
+
+// Mirenza.scr, the installer and the uninstaller, in this order: each says what it is and who
+// made it, in a block for every language, since the texts are the same in all.
+TEST(FileIdentity, EachFileSaysWhatItIsAndWhoMadeItForEveryLanguage) {
+    ASSERT_EQ(files.size(), 3u);
+    const wchar_t* const descriptions[] = {L"Mirenza screen saver",
+                                           L"Mirenza screen saver installer and uninstaller",
+                                           L"Mirenza screen saver installer and uninstaller"};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(std::string(files[i].begin(), files[i].end()));
+        EXPECT_EQ(versionString(files[i], L"FileDescription"), descriptions[i]);
+        EXPECT_EQ(versionString(files[i], L"CompanyName"), toWide(MIRENZA_PUBLISHER));
+        const std::optional<Translation> translation = translationOf(versionInformation(files[i]));
+        ASSERT_TRUE(translation.has_value());
+        EXPECT_EQ(translation->language, 0) << "a block marked for one language";
     }
 }
 

@@ -2,7 +2,8 @@
 # Mirenza-Setup.exe under Wine: a silent install puts the .scr into the 64-bit system folder and
 # registers the uninstaller; the installed .scr runs from there; /CURRENT makes it the current
 # screen saver; the uninstaller removes the .scr, itself and its key, and resets the current
-# screen saver only when it names Mirenza. The installed .scr, the installer and the uninstaller
+# screen saver only when it names Mirenza, and removes the settings file beside the .scr but not a
+# user's own. The installed .scr, the installer and the uninstaller
 # carry their version information and a DPI-aware manifest (FILE-IDENTITY-TEST checks them).
 #   installer_e2e.sh MIRENZA-SETUP.EXE VERSION FILE-IDENTITY-TEST
 set -euo pipefail
@@ -36,7 +37,7 @@ while IFS='|' read -r name expected; do
 done <<EOF_VALUES
 DisplayName|Mirenza
 DisplayVersion|$version
-Publisher|Mirenza
+Publisher|The Mirenza developers
 DisplayIcon|C:\windows\System32\Mirenza.scr,0
 UninstallString|"C:\Program Files\Mirenza\Uninstall.exe"
 EstimatedSize|$(printf '0x%x' "$scr_size_kib")
@@ -53,10 +54,18 @@ run_windows 'C:\windows\system32\Mirenza.scr' /p 0 </dev/null || status=$?
 check "the installed .scr runs from the system folder: /p 0 ends with status 0 (was $status)" \
     [ "$status" -eq 0 ]
 
-# Another screen saver is current: the uninstaller keeps it.
+# Another screen saver is current: the uninstaller keeps it. The settings file beside the
+# program goes with it; a user's own under %APPDATA% stays, as Windows programs leave them.
 other='C:\windows\system32\Other.scr'
 wine reg add "$desktop_key" /v SCRNSAVE.EXE /d "$other" /f >/dev/null 2>&1 </dev/null
+printf '[Velloran Saver]\r\n' >"$system32/Mirenza.ini"
+user_settings=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null | tr -d '\r')")/Mirenza
+mkdir -p "$user_settings"
+printf '[Velloran Saver]\r\n' >"$user_settings/Mirenza.ini"
 uninstall
+check "the settings file beside the program is gone" [ ! -e "$system32/Mirenza.ini" ]
+check "the user's own settings file stays" [ -f "$user_settings/Mirenza.ini" ]
+rm -rf "$user_settings"
 actual=$(reg_value "$desktop_key" SCRNSAVE.EXE)
 check "another current screen saver stays (was $actual)" [ "$actual" = "$other" ]
 

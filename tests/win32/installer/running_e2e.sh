@@ -215,8 +215,20 @@ pending=$(wine reg query "$session_manager" /v PendingFileRenameOperations 2>/de
 check "the replacement waits for the restart" grep -qi 'system32\\Mirenza.scr.new' <<<"$pending"
 kill -CONT "$mirenza"
 check "the dialog closes once it can" eventually ended "$mirenza"
-mv "$system32/Mirenza.scr.new" "$system32/Mirenza.scr"
-wine reg delete "$session_manager" /v PendingFileRenameOperations /f >/dev/null 2>&1 </dev/null
+
+# Uninstalled before that restart, it stays uninstalled after it: the waiting file goes, and so
+# does its rename.
+status=0
+uninstall_in_place /S || status=$?
+check "a silent uninstall before the restart ends with status 0 (was $status)" [ "$status" -eq 0 ]
+check "it removed the .scr" scr_removed
+check "it removed the file that waited for the restart" [ ! -e "$system32/Mirenza.scr.new" ]
+pending=$(wine reg query "$session_manager" /v PendingFileRenameOperations 2>/dev/null </dev/null || true)
+check "no rename waits for the restart" bash -c '! grep -qi "Mirenza.scr.new" <<<"$1"' _ "$pending"
+wineboot -r >/dev/null 2>&1 </dev/null
+check "after a restart there is no Mirenza.scr" [ ! -e "$system32/Mirenza.scr" ]
+check "nor its uninstaller's key" key_removed
+rm -rf "$program_folder"
 
 # The saver runs full screen; a silent install closes it and replaces the file.
 install
