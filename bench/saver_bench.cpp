@@ -12,8 +12,8 @@
 
 #include <QGuiApplication>
 
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 #include "platform/rect.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
@@ -79,7 +79,7 @@ struct ShownDisplay {
     }
 
     HeadlessRuntime runtime;
-    RandomSource random;
+    SkyRandom random{1};
     const BuiltInPictures pictures;
     const ProgramSky sky{"ja"};
     SaverDisplay display;
@@ -131,7 +131,7 @@ void loadAndPrepare(benchmark::State& state, const Screen& screen) {
     for (auto _ : state) {
         state.PauseTiming();
         HeadlessRuntime runtime(screen.monitors);
-        RandomSource random;
+        SkyRandom random{1};
         state.ResumeTiming();
 
         const ProgramSky sky("ja");

@@ -7,18 +7,32 @@
 
 namespace mirenza {
 
+namespace {
+
+// Below every draw: the hidden saucer stays hidden.
+constexpr std::int32_t kNeverAppears = -1;
+
+}  // namespace
+
 DisplayState::DisplayState(std::int32_t screenWidth, std::int32_t screenHeight,
                            std::int32_t appearRate)
     : screenWidth_(screenWidth),
       screenHeight_(screenHeight),
       turnWidth_(skyTurnWidth(screenHeight)),
-      saucerCourse_(screenWidth, screenHeight) {
+      saucerCourse_(screenWidth, screenHeight),
+      appearRate_(appearRate) {
     appearThreshold_ =
         initSaucer(saucer_, saucerCourse_.width(), saucerCourse_.height(), appearRate);
 }
 
-void DisplayState::tick(RandomGenerator& random) {
-    stepSaucer(saucer_, appearThreshold_, saucerCourse_.width(), saucerCourse_.height(), random);
+void DisplayState::tick(SkyRandom& random) {
+    const bool windingDown = ticks_ % kCourseTicks >= kCourseTicks - kWindDownTicks;
+    const bool wasRoaming = saucer_.phase == SaucerPhase::Roaming;
+    stepSaucer(saucer_, windingDown ? kNeverAppears : appearThreshold_, saucerCourse_.width(),
+               saucerCourse_.height(), random);
+    if (windingDown && wasRoaming && saucer_.phase == SaucerPhase::Roaming) {
+        saucer_.phase = SaucerPhase::Shrinking;
+    }
     drawnFrame_ = saucer_.frame;
     saucer_.frame = checkedAdd(saucer_.frame, 1);
 
@@ -26,6 +40,29 @@ void DisplayState::tick(RandomGenerator& random) {
     if (backdrop_.scrollOffset >= turnWidth_) {
         backdrop_.scrollOffset = 0;
     }
+    ++ticks_;
+    if (ticks_ % kCourseTicks == 0) {
+        startCourseAfter(ticks_, random);
+    }
+}
+
+void DisplayState::skipTo(std::int64_t tick, SkyRandom& random) {
+    const std::int64_t courseStart = tick / kCourseTicks * kCourseTicks;
+    if (courseStart > ticks_) {
+        startCourseAfter(courseStart, random);
+    }
+    while (ticks_ < tick) {
+        this->tick(random);
+    }
+}
+
+void DisplayState::startCourseAfter(std::int64_t tick, SkyRandom& random) {
+    ticks_ = tick;
+    backdrop_.scrollOffset = turnWidth_ > 0 ? static_cast<std::int32_t>(tick % turnWidth_) : 0;
+    saucer_ = SaucerState{};
+    appearThreshold_ =
+        initSaucer(saucer_, saucerCourse_.width(), saucerCourse_.height(), appearRate_);
+    random.startOver(static_cast<std::uint64_t>(tick / kCourseTicks), tick);
 }
 
 }  // namespace mirenza

@@ -53,9 +53,7 @@ void SaverDisplay::load() {
 }
 
 void SaverDisplay::skipTo(std::int64_t tick) {
-    for (; ticks_ < tick; ++ticks_) {
-        state_.tick(services_.random);
-    }
+    state_.skipTo(tick, services_.random);
 }
 
 void SaverDisplay::prepareBackdrop() {
@@ -65,13 +63,12 @@ void SaverDisplay::prepareBackdrop() {
 
 void SaverDisplay::tick() {
     state_.tick(services_.random);
-    ++ticks_;
     const SaucerState& saucer = state_.saucer();
     composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
 }
 
 void SaverDisplay::tickTo(std::int64_t tick) {
-    if (tick <= ticks_) {
+    if (tick <= ticks()) {
         return;
     }
     skipTo(tick - 1);

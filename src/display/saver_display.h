@@ -13,9 +13,9 @@
 #include "display/saver_caption.h"
 #include "display/sky_clock.h"
 #include "display/sky_start.h"
+#include "display/sky_random.h"
 #include "display/sky_view.h"
 #include "platform/pictures.h"
-#include "platform/random_source.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "platform/surface.h"
@@ -31,7 +31,7 @@ struct SaverServices {
     std::vector<MonitorFrame> monitors;
     CursorControl& cursor;
     ProcessControl& process;
-    RandomGenerator& random;
+    SkyRandom& random;
     // The saucer's sprite sheets: four 120 x 120 frames above their four masks, and the same
     // drawn finer for screens taller than 768 rows.
     const PictureSource& pictures;
@@ -60,8 +60,9 @@ public:
     // Works out the span, hides the cursor, prepares the saucer's pictures for
     // the span and sets the saucer up. Runs before the windows are shown.
     void load();
-    // Steps the sky and the saucer on to tick `tick` without drawing, as a saver does that joins
-    // a sky which others started earlier. Runs between load and prepareBackdrop.
+    // Takes the sky and the saucer on to tick `tick` without drawing, as a saver does that joins
+    // a sky which others started earlier, at the cost of one course's ticks at most (see
+    // DisplayState). Runs between load and prepareBackdrop.
     void skipTo(std::int64_t tick);
     // Draws the star sky and puts the first frame, its start without the saucer, on the
     // screen. Runs once the window is shown and has the keyboard focus.
@@ -79,7 +80,7 @@ public:
     // a saver that keeps to a clock catches up on ticks its timer came too late for.
     void tickTo(std::int64_t tick);
     // The ticks run since the start.
-    std::int64_t ticks() const { return ticks_; }
+    std::int64_t ticks() const { return state_.ticks(); }
     // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();
     // Any key ends the saver.
@@ -113,7 +114,6 @@ private:
     std::unique_ptr<SkyView> sky_;
     // The span's top-left corner in the virtual screen.
     Point origin_;
-    std::int64_t ticks_ = 0;
     const Surface* frame_;
 };
 

@@ -26,8 +26,7 @@ public:
         }
     }
 
-    SaverServices services(RandomGenerator& random, const PictureSource& pictures,
-                           const SkySource& sky) {
+    SaverServices services(SkyRandom& random, const PictureSource& pictures, const SkySource& sky) {
         std::vector<MonitorFrame> frames;
         for (const auto& monitor : monitors_) {
             frames.push_back({monitor->place, monitor.get()});

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/checked_math.h"
-#include "platform/tick_interval.h"
 
 namespace mirenza {
 
@@ -41,11 +40,6 @@ std::uint64_t RandomSource::next() {
 double RandomSource::randomUnit() {
     // The top 53 bits fill a double's mantissa exactly: the result is below 1 by construction.
     return static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
-
-RandomSource tickClockRandom(std::uint64_t seed) {
-    return RandomSource([tick = std::uint64_t{0}]() mutable { return ++tick * kTickNanoseconds; },
-                        seed);
 }
 
 std::int32_t randomUpTo(RandomGenerator& source, std::int32_t n) {

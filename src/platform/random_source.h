@@ -37,12 +37,6 @@ private:
     std::uint64_t state_;
 };
 
-// The random source of a sky that ticks every 100 ms from its start: the reseed before tick k
-// reads k x 100 ms, the time of that tick on the sky's own clock, so the numbers depend on the
-// seed and the tick alone. Savers on several monitors that share the seed draw the same numbers
-// in the same tick, and a renderer given the seed draws them again.
-RandomSource tickClockRandom(std::uint64_t seed);
-
 // random(N): roundToLong(randomUnit() * N), so 0 to N inclusive with the two end values half as
 // likely as the others.
 std::int32_t randomUpTo(RandomGenerator& source, std::int32_t n);

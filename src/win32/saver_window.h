@@ -10,6 +10,7 @@
 #include "display/click_tracker.h"
 #include "display/display_services.h"
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "platform/random_source.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -67,7 +68,7 @@ private:
     bool marksRun_;
     std::vector<std::unique_ptr<MonitorWindow>> monitors_;
     SkyStart start_{RandomSource::systemClockNanoseconds(), RandomSource::systemClockNanoseconds()};
-    RandomSource random_ = tickClockRandom(start_.seed);
+    SkyRandom random_{start_.seed};
     BuiltInPictures pictures_;
     GdiTextRenderer text_;
     PaintedSky sky_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
@@ -108,7 +109,7 @@ struct DisplayRig {
                std::int32_t appearRate = 0, std::uint64_t seed = 1)
         : pictures(std::move(codedPictures)),
           runtime(width, height),
-          random([] { return std::uint64_t{0}; }, seed),
+          random(seed),
           display(runtime.services(random, pictures, pictures), appearRate) {
         display.load();
         display.prepareBackdrop();
@@ -116,7 +117,7 @@ struct DisplayRig {
 
     CodedPictures pictures;
     HeadlessRuntime runtime;
-    RandomSource random;
+    SkyRandom random;
     SaverDisplay display;
 };
 

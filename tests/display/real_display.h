@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 
@@ -17,7 +17,7 @@ struct RealDisplay {
     RealDisplay(std::int32_t width, std::int32_t height, std::int32_t appearRate,
                 std::uint64_t seed)
         : runtime(width, height),
-          random(tickClockRandom(seed)),
+          random(seed),
           display(runtime.services(random, pictures, sky.source()), appearRate) {
         display.load();
         display.prepareBackdrop();
@@ -29,7 +29,7 @@ struct RealDisplay {
     // The Japanese sky, as the saver was first made.
     const ProgramSky sky{"ja"};
     HeadlessRuntime runtime;
-    RandomSource random;
+    SkyRandom random;
     SaverDisplay display;
 };
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "display/display_state.h"
-#include "platform/random_source.h"
+#include "display/sky_random.h"
 
 namespace mirenza {
 namespace {
@@ -55,15 +55,11 @@ TEST(SaucerCourse, OnATallScreenIsTheCourseOfItsScreenOf768Rows) {
     for (const auto& screen : screens) {
         SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
         const SaucerCourse course(screen.width, screen.height);
-        std::int64_t ticks = 0;
-        const RandomSource::Clock clock = [&ticks] {
-            return static_cast<std::uint64_t>(ticks) * 100'000'000U;
-        };
-        RandomSource tallRandom(clock, 5);
-        RandomSource designRandom(clock, 5);
+        SkyRandom tallRandom(5);
+        SkyRandom designRandom(5);
         DisplayState tall(screen.width, screen.height, 80);
         DisplayState design(course.width(), 768, 80);
-        for (ticks = 1; ticks <= 20'000; ++ticks) {
+        for (std::int64_t ticks = 1; ticks <= 20'000; ++ticks) {
             tall.tick(tallRandom);
             design.tick(designRandom);
             const SaucerState& a = tall.saucer();

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "display/display_state.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 
 namespace mirenza {
 namespace {
@@ -59,7 +60,7 @@ TEST(SaverDisplayLoad, SizesTheScreenFromItsMonitorAndSetsTheSceneUp) {
     } kScreens[] = {{1024, 768, 512, 256}, {1920, 1080, 682, 256}, {1366, 768, 683, 256}};
     for (const auto& screen : kScreens) {
         HeadlessRuntime runtime(screen.width, screen.height);
-        RandomSource random;
+        SkyRandom random{1};
         const fixtures::CodedPictures pictures(blankSheet());
         SaverDisplay display(runtime.services(random, pictures, pictures), 40);
         display.load();
@@ -205,35 +206,44 @@ TEST(SaverDisplayClick, AtAnyOffsetShowsTheSameViewOfTheOtherSky) {
     }
 }
 
-// A saver that joins a sky others started steps through the ticks it missed and from then on
-// shows what a saver that ran from the start shows, also after catching up on late ticks.
+// A saver that joins a sky others started takes it up where they are and from then on shows
+// what a saver that ran from the start shows, also after catching up on late ticks: one that
+// joins late in a course, and one that joins in the next, which it takes up from its start.
 TEST(SaverDisplayJoin, ALateSaverShowsTheFramesOfOneThatRanFromTheStart) {
     struct Saver {
         explicit Saver(std::int64_t joinAt)
-            : random(tickClockRandom(5)),
+            : joinedAt(joinAt),
+              random(5),
               display(runtime.services(random, pictures, pictures), 80) {
             display.load();
             display.skipTo(joinAt);
             display.prepareBackdrop();
         }
+        std::int64_t joinedAt;
         // A sheet whose black masks and pictures show the saucer as a black square.
         fixtures::CodedPictures pictures{Surface(480, 240, 0)};
         HeadlessRuntime runtime{320, 240};
-        RandomSource random;
+        SkyRandom random;
         SaverDisplay display;
     };
     Saver fromStart(0);
-    Saver late(300);
+    // Every tick is stepped, the frame of the last drawn.
+    fromStart.display.tickTo(kCourseTicks - 400);
+    Saver late(kCourseTicks - 300);
+    Saver later(kCourseTicks + 200);
     int framesWithSaucer = 0;
-    for (std::int64_t tick = 1; tick <= 600; ++tick) {
+    for (std::int64_t tick = kCourseTicks - 399; tick <= kCourseTicks + 600; ++tick) {
         fromStart.display.tick();
-        // Now and then the late saver's timer comes too late and it catches up on ticks.
-        if (tick > 300 && (tick < 400 || tick % 7 == 0)) {
-            late.display.tickTo(tick);
-            ASSERT_EQ(late.display.ticks(), tick);
-            ASSERT_EQ(pixelsOf(late.display.frame()), pixelsOf(fromStart.display.frame()))
-                << "tick " << tick;
-            framesWithSaucer += fromStart.display.saucer().width > 0 ? 1 : 0;
+        framesWithSaucer += fromStart.display.saucer().width > 5 ? 1 : 0;
+        for (Saver* saver : {&late, &later}) {
+            // Now and then the saver's timer comes too late and it catches up on ticks.
+            if (tick <= saver->joinedAt || (tick > saver->joinedAt + 100 && tick % 7 != 0)) {
+                continue;
+            }
+            saver->display.tickTo(tick);
+            ASSERT_EQ(saver->display.ticks(), tick);
+            ASSERT_EQ(pixelsOf(saver->display.frame()), pixelsOf(fromStart.display.frame()))
+                << "tick " << tick << ", joined at " << saver->joinedAt;
         }
     }
     EXPECT_GT(framesWithSaucer, 0) << "the saucer never showed";

@@ -150,7 +150,7 @@ TEST(ScaledSaucer, BlendsOverTheSkyByTheShareOfEachPixelItCovers) {
 
 TEST(ScaledSaucer, RefusesASheetThatIsNotFourCellsOverFour) {
     HeadlessRuntime runtime(kWidth, kHeight);
-    RandomSource random;
+    SkyRandom random{1};
     const CodedPictures pictures(Surface(480, 240, kWhite), Surface(4 * kCell, 3 * kCell, kWhite));
     SaverDisplay display(runtime.services(random, pictures, pictures), 40);
     EXPECT_THROW(display.load(), RunTimeError);

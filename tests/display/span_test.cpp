@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 #include "platform/rect.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
@@ -27,7 +27,7 @@ struct Display {
     Display(const std::vector<Rect>& places, const ProgramSky& sky,
             const std::vector<Rect>& virtualScreen = {})
         : runtime(places),
-          random(tickClockRandom(kSeed)),
+          random(kSeed),
           display(servicesFor(virtualScreen, sky), kOftenSeen) {
         display.load();
         display.prepareBackdrop();
@@ -40,7 +40,7 @@ struct Display {
     }
 
     HeadlessRuntime runtime;
-    RandomSource random;
+    SkyRandom random;
     const BuiltInPictures pictures;
     SaverDisplay display;
 };

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
 #include "platform/tick_interval.h"
@@ -112,7 +113,7 @@ protected:
     bool ticking_ = false;
 
     HeadlessRuntime referenceRuntime_{screenSize().width(), screenSize().height()};
-    RandomSource random_;
+    SkyRandom random_{1};
     BuiltInPictures pictures_;
     SaverDisplay reference_{referenceRuntime_.services(random_, pictures_, sky_.source()),
                             kNoSaucer};

@@ -5,7 +5,7 @@ namespace mirenza::soak {
 
 DrawnDisplay::DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
     : runtime_(screenWidth, screenHeight),
-      random_(tickClockRandom(seed)),
+      random_(seed),
       screen_(screenWidth, screenHeight),
       display_(SaverServices{{},
                              {{{0, 0, screenWidth, screenHeight}, this}},

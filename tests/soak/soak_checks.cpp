@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/display_state.h"
+
 namespace mirenza::soak {
 
 namespace {
@@ -158,6 +160,18 @@ std::optional<std::string> TickChecker::checkSaucer(const TickView& view) const 
     }
     if (!inCycle(s.phase)) {
         return failure(view, "the saucer's phase left the cycle although the saucer is on");
+    }
+    if (view.tick % kCourseTicks == 0) {
+        // The course starts over with the saucer as the set-up leaves it, after an end that left
+        // it hidden.
+        if (previous_.phase != SaucerPhase::Hidden) {
+            return failure(
+                view, std::string("the course ended with the saucer ") + nameOf(previous_.phase));
+        }
+        if (s.phase != SaucerPhase::Hidden || s.width != kStartSize) {
+            return failure(view, "the next course began otherwise than the set-up begins it");
+        }
+        return std::nullopt;
     }
     if (s.phase != previous_.phase && s.phase != nextPhase(previous_.phase)) {
         return failure(view,

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "display/display_state.h"
+
 namespace mirenza::soak {
 namespace {
 
@@ -127,6 +129,29 @@ TEST(TickChecker, PassesRoundsOfTheCycleAndCountsAppearancesOnTheScreen) {
     oneRound(tick, -400, 160, -5, expectPass);
     EXPECT_EQ(checker.appearances(), 1);
     EXPECT_GT(checker.longestOffScreen(), 20);
+}
+
+// The course starts over as the set-up begins it, and only after an end that hid the saucer.
+TEST(TickChecker, ChecksEveryStartOfTheCourse) {
+    const TickView courseStart{kCourseTicks, backdropAfter(kCourseTicks),
+                               saucerAt(320, 160, 5, SaucerPhase::Hidden), 3};
+    TickChecker afterHidden(kWidth, kHeight);
+    EXPECT_EQ(afterHidden.check(courseStart), std::nullopt);
+
+    TickChecker afterAppearing(kWidth, kHeight);
+    TickView appearing = firstTick();
+    appearing.saucer.phase = SaucerPhase::Growing;
+    ASSERT_EQ(afterAppearing.check(appearing), std::nullopt);
+    const auto shown = afterAppearing.check(courseStart);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NE(shown->find("ended with the saucer growing"), std::string::npos) << *shown;
+
+    TickChecker elsewhere(kWidth, kHeight);
+    TickView growing = courseStart;
+    growing.saucer = saucerAt(320, 160, 15, SaucerPhase::Growing);
+    const auto otherwise = elsewhere.check(growing);
+    ASSERT_TRUE(otherwise.has_value());
+    EXPECT_NE(otherwise->find("began otherwise"), std::string::npos) << *otherwise;
 }
 
 TEST(TickChecker, ReportsASaucerThatStaysOffTheScreenTooLong) {

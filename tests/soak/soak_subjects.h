@@ -6,8 +6,8 @@
 
 #include "display/display_state.h"
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
 #include "soak/soak_checks.h"
@@ -40,7 +40,7 @@ private:
     void presentFrame() override;
 
     HeadlessRuntime runtime_;
-    RandomSource random_;
+    SkyRandom random_;
     BuiltInPictures pictures_;
     ProgramSky sky_{"ja"};
     // The screen's memory, which the display must draw into.
@@ -55,7 +55,7 @@ private:
 class StateOnlySubject final : public SoakSubject {
 public:
     StateOnlySubject(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed)
-        : random_(tickClockRandom(seed)), state_(screenWidth, screenHeight, kAppearRate) {}
+        : random_(seed), state_(screenWidth, screenHeight, kAppearRate) {}
 
     std::optional<std::string> tick() override {
         state_.tick(random_);
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    RandomSource random_;
+    SkyRandom random_;
     DisplayState state_;
 };
 

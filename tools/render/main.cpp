@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
-#include "platform/random_source.h"
 #include "platform/run_time_error.h"
 #include "platform/user_language.h"
 #include "qt/built_in_pictures.h"
@@ -43,7 +43,7 @@ int render(const RenderOptions& options) {
         return 1;
     }
     // Every reseed takes the seed and the tick into account and nothing else, as in the saver.
-    RandomSource random = tickClockRandom(options.seed);
+    SkyRandom random(options.seed);
     HeadlessRuntime runtime(options.width, options.height);
     const BuiltInPictures pictures;
     const ProgramSky sky(options.language.value_or(languageOfEnvironment([](std::string_view name) {

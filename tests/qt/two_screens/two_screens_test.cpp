@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/saver_display.h"
+#include "display/sky_random.h"
 #include "headless/headless_runtime.h"
 #include "platform/random_source.h"
 #include "platform/tick_interval.h"
@@ -112,7 +113,7 @@ protected:
 
     // The span drawn as one screen of its bounding rectangle.
     HeadlessRuntime referenceRuntime_{2304, 1024};
-    RandomSource random_;
+    SkyRandom random_{1};
     BuiltInPictures pictures_;
     SaverDisplay reference_{referenceRuntime_.services(random_, pictures_, sky_.source()),
                             kNoSaucer};
