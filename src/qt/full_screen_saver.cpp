@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QSize>
 
+#include "platform/random_source.h"
 #include "qt/heap_trim.h"
 #include "qt/screen_metrics.h"
 
@@ -22,7 +23,7 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
       marksRun_(marksRun),
       clock_(outside.clock),
       start_{clock_(), clock_()},
-      random_(tickClockRandom(start_.seed)) {
+      random_(start_.seed) {
     std::vector<Rect> places;
     for (QScreen* screen : screens) {
         places.push_back(devicePlaceOf(*screen));
@@ -38,7 +39,7 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, std::uint32_t host
     : hostWindow_(hostWindow),
       clock_(outside.clock),
       start_(start),
-      random_(tickClockRandom(start.seed)) {
+      random_(start.seed) {
     windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(place), true));
     makeDisplay(outside, virtualScreen, {place});
 }

@@ -10,11 +10,13 @@
 #include "display/display_services.h"
 #include "display/saver_display.h"
 #include "display/sky_clock.h"
-#include "platform/random_source.h"
+#include "display/sky_random.h"
+#include "display/sky_random.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "qt/built_in_pictures.h"
 #include "qt/saver_window.h"
+#include "qt/sky_clock_now.h"
 #include "sky/sky_source.h"
 
 class QScreen;
@@ -28,7 +30,7 @@ struct SaverOutside {
     const SkySource& sky;
     std::int32_t appearRate = 0;
     // The clock the sky's ticks fall due on, in nanoseconds.
-    RandomSource::Clock clock = RandomSource::systemClockNanoseconds;
+    RandomSource::Clock clock = skyClockNow;
 };
 
 // The full-screen display on the monitors it spans: one sky, one saucer, one timer, and a
@@ -70,7 +72,7 @@ private:
     std::optional<std::uint32_t> hostWindow_;
     RandomSource::Clock clock_;
     SkyStart start_;
-    RandomSource random_;
+    SkyRandom random_;
     BuiltInPictures pictures_;
     QTimer timer_{this};
     std::vector<std::unique_ptr<SaverWindow>> windows_;

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/random_source.h"
 #include "preview/preview_geometry.h"
 #include "qt/full_screen_saver.h"
 #include "qt/preview_window.h"
 #include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 #include "qt/settings_dialog.h"
+#include "qt/sky_clock_now.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_shared_sky.h"
 #include "qt/x11_windows.h"
@@ -89,8 +91,7 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
         return;
     }
-    const SkyStart fresh{RandomSource::systemClockNanoseconds(),
-                         RandomSource::systemClockNanoseconds()};
+    const SkyStart fresh{skyClockNow(), RandomSource::systemClockNanoseconds()};
     savers_ = &keep(std::make_unique<FullScreenSavers>());
     const std::vector<Rect> monitors = windows_.monitors();
     if (settings.monitors == MonitorChoice::Span && coversAMonitor(host, monitors)) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "display/sky_record.h"
+
 namespace mirenza {
 
 namespace {
@@ -16,44 +18,49 @@ namespace {
 // sky; it just does not count towards keeping it alive.
 constexpr int kMemberSlots = 16;
 
-// Four 32-bit halves: the start's low and high, then the seed's.
-constexpr int kPropertyItems = 4;
+// The names say the clock the start is on: savers that recorded their start on another clock
+// use other names, so that neither misreads the other's record.
+constexpr const char* kRecordName = "_MIRENZA_SKY_BOOTTIME";
 
 std::string memberSelectionName(int screen, int slot) {
-    return "_MIRENZA_SKY_S" + std::to_string(screen) + "_M" + std::to_string(slot);
+    return std::string(kRecordName) + "_S" + std::to_string(screen) + "_M" + std::to_string(slot);
 }
 
-std::optional<SkyStart> readSkyStart(Display* display, Window root, Atom property) {
+// What the root window holds under the record's name, as it is: one item more than a record has
+// is asked for, so that a longer one shows.
+std::optional<FoundSkyRecord> readRecord(Display* display, Window root, Atom property) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, root, property, 0, kPropertyItems, False, XA_CARDINAL, &type,
-                           &format, &count, &remaining, &data) != Success ||
-        data == nullptr) {
+    if (XGetWindowProperty(display, root, property, 0, kSkyRecordItems + 1, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data) != Success) {
         return std::nullopt;
     }
-    std::optional<SkyStart> start;
-    if (type == XA_CARDINAL && format == 32 && count == kPropertyItems && remaining == 0) {
-        // Xlib hands 32-bit items over as longs, whatever the width of a long.
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        const auto item = [items](int i) { return std::uint64_t{items[i] & 0xFFFFFFFFU}; };
-        start = SkyStart{item(0) | (item(1) << 32), item(2) | (item(3) << 32)};
+    std::optional<FoundSkyRecord> found;
+    if (type != None) {
+        found = FoundSkyRecord{type == XA_CARDINAL, format, {}};
+        if (format == 32) {
+            // Xlib hands 32-bit items over as longs, whatever the width of a long.
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i) {
+                found->items.push_back(static_cast<std::uint32_t>(items[i]));
+            }
+        }
     }
-    XFree(data);
-    return start;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
 }
 
-void writeSkyStart(Display* display, Window root, Atom property, const SkyStart& start) {
-    const std::array<long, kPropertyItems> items{
-        static_cast<long>(start.startNanoseconds & 0xFFFFFFFFU),
-        static_cast<long>(start.startNanoseconds >> 32),
-        static_cast<long>(start.seed & 0xFFFFFFFFU),
-        static_cast<long>(start.seed >> 32),
-    };
+void writeRecord(Display* display, Window root, Atom property, const SkyStart& start) {
+    std::array<long, kSkyRecordItems> items{};
+    const auto record = recordOf(start);
+    std::copy(record.begin(), record.end(), items.begin());
     XChangeProperty(display, root, property, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(items.data()), kPropertyItems);
+                    reinterpret_cast<const unsigned char*>(items.data()), kSkyRecordItems);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ void writeSkyStart(Display* display, Window root, Atom property, const SkyStart&
 SharedSkyStart::SharedSkyStart() : display_(XOpenDisplay(nullptr)) {
     if (display_ != nullptr) {
         screen_ = DefaultScreen(display_);
-        property_ = XInternAtom(display_, "_MIRENZA_SKY", False);
+        property_ = XInternAtom(display_, kRecordName, False);
     }
 }
 
@@ -104,9 +111,9 @@ SkyStart SharedSkyStart::join(const SkyStart& fresh) {
     XGrabServer(display_);
     const bool skyRuns = becomeMember();
     const std::optional<SkyStart> running =
-        skyRuns ? readSkyStart(display_, root, property_) : std::nullopt;
+        skyToJoin(skyRuns, readRecord(display_, root, property_), fresh.startNanoseconds);
     if (!running) {
-        writeSkyStart(display_, root, property_, fresh);
+        writeRecord(display_, root, property_, fresh);
     }
     XUngrabServer(display_);
     XSync(display_, False);

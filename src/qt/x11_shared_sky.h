@@ -10,7 +10,8 @@ namespace mirenza {
 // screen locker starts one per monitor. The first records its start on the root window; every
 // process that runs with that sky owns one member selection, which the X server takes back when
 // the process's connection closes, also when it is killed. A sky with no member left is over:
-// the next process records a fresh one. Holds an X connection of its own.
+// the next process records a fresh one, as it does in place of a record it does not join
+// (skyToJoin). Holds an X connection of its own.
 class SharedSkyStart {
 public:
     SharedSkyStart();
@@ -22,7 +23,7 @@ public:
 
     // The start of the sky that running savers show, or else `fresh`, recorded for the savers
     // that come later; from then on this process keeps the sky alive while it runs. Without an
-    // X display, `fresh`.
+    // X display, `fresh`. The start of `fresh` is now on the sky's clock.
     SkyStart join(const SkyStart& fresh);
 
 private:

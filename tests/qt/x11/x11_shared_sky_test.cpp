@@ -8,17 +8,21 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qt/x11_shared_sky.h"
 
 namespace mirenza {
 namespace {
 
-// Values that fill all 64 bits, so that a half lost or a sign spread shows.
-constexpr SkyStart kFirst{0xFEDCBA9876543210U, 0x8000000000000001U};
-constexpr SkyStart kSecond{0x0123456789ABCDEFU, 0xFFFFFFFF00000000U};
-constexpr SkyStart kThird{42, 7};
-constexpr SkyStart kFourth{0x00000000FFFFFFFFU, 0};
+// Savers started one after another on the sky's clock, some 41 years after the boot (within the
+// bound of the skies joined, which counts back from each saver's own start). Values that fill
+// every half, so that a half lost or a sign spread shows.
+constexpr SkyStart kFirst{0x123456789ABCDEF0, 0x8000000000000001U};
+constexpr SkyStart kSecond{0x123456789FFFFFFF, 0xFFFFFFFF00000000U};
+constexpr SkyStart kThird{0x1234567900000000, 7};
+constexpr SkyStart kFourth{0x12345679FFFFFFFF, 0};
+constexpr const char* kRecordName = "_MIRENZA_SKY_BOOTTIME";
 
 class SharedSkyStartTest : public ::testing::Test {
 protected:
@@ -27,7 +31,7 @@ protected:
         ASSERT_NE(watcher_, nullptr);
         // Every case begins where no saver has run on this server.
         XDeleteProperty(watcher_, DefaultRootWindow(watcher_),
-                        XInternAtom(watcher_, "_MIRENZA_SKY", False));
+                        XInternAtom(watcher_, kRecordName, False));
         XSelectInput(watcher_, DefaultRootWindow(watcher_), SubstructureNotifyMask);
         XSync(watcher_, False);
     }
@@ -52,6 +56,15 @@ protected:
         do {
             XNextEvent(watcher_, &event);
         } while (event.type != DestroyNotify);
+    }
+
+    // Puts 32-bit numbers of `type` in place of the record, as another program might.
+    void forgeRecord(Atom type, const std::vector<long>& items) {
+        XChangeProperty(watcher_, DefaultRootWindow(watcher_),
+                        XInternAtom(watcher_, kRecordName, False), type, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(items.data()),
+                        static_cast<int>(items.size()));
+        XSync(watcher_, False);
     }
 
     Display* watcher_ = nullptr;
@@ -112,14 +125,58 @@ TEST_F(SharedSkyStartTest, AStartInAnotherFormIsNotRead) {
     ASSERT_EQ(first->join(kFirst), kFirst);
     const unsigned char text[] = "sixteen bytes!!!";
     XChangeProperty(watcher_, DefaultRootWindow(watcher_),
-                    XInternAtom(watcher_, "_MIRENZA_SKY", False), XA_STRING, 8, PropModeReplace,
-                    text, 16);
+                    XInternAtom(watcher_, kRecordName, False), XA_STRING, 8, PropModeReplace, text,
+                    16);
     XSync(watcher_, False);
 
     auto second = startSaver();
     EXPECT_EQ(second->join(kSecond), kSecond);
     auto third = startSaver();
     EXPECT_EQ(third->join(kThird), kSecond);
+}
+
+// While the sky runs, someone puts in a record that cannot be right: the next saver starts a sky
+// of its own and records it, for the savers after it.
+TEST_F(SharedSkyStartTest, ARecordThatCannotBeRightIsNotJoined) {
+    auto first = startSaver();
+    ASSERT_EQ(first->join(kFirst), kFirst);
+    const long high = static_cast<long>(kFourth.startNanoseconds >> 32);
+    const struct {
+        const char* what;
+        Atom type;
+        std::vector<long> items;
+    } kForged[] = {
+        {"a start after now", XA_CARDINAL, {0, high + 1, 1, 2}},
+        {"a start before the boot", XA_CARDINAL, {0, 0x80000000L, 1, 2}},
+        {"an item too many", XA_CARDINAL, {0, high, 1, 2, 3}},
+        {"an item short", XA_CARDINAL, {0, high, 1}},
+        {"not numbers", XA_INTEGER, {0, high, 1, 2}},
+    };
+    for (const auto& forged : kForged) {
+        forgeRecord(forged.type, forged.items);
+        auto next = startSaver();
+        EXPECT_EQ(next->join(kFourth), kFourth) << forged.what;
+        auto after = startSaver();
+        EXPECT_EQ(after->join(kFourth), kFourth) << forged.what << ": recorded for the others";
+    }
+}
+
+// Savers that kept to the wall clock recorded their start under another name; a saver never
+// reads it, nor counts them as members of its sky.
+TEST_F(SharedSkyStartTest, ARecordOnAnotherClockIsNotRead) {
+    Display* older = XOpenDisplay(nullptr);
+    ASSERT_NE(older, nullptr);
+    const Window root = DefaultRootWindow(older);
+    XSetSelectionOwner(older, XInternAtom(older, "_MIRENZA_SKY_S0_M0", False),
+                       XCreateSimpleWindow(older, root, 0, 0, 1, 1, 0, 0, 0), CurrentTime);
+    const std::vector<long> wallClock{0x12345678, 0x12345678, 1, 2};
+    XChangeProperty(older, root, XInternAtom(older, "_MIRENZA_SKY", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(wallClock.data()), 4);
+    XSync(older, False);
+
+    auto saver = startSaver();
+    EXPECT_EQ(saver->join(kFirst), kFirst);
+    XCloseDisplay(older);
 }
 
 TEST(SharedSkyStartWithoutADisplay, JoinsNothing) {
