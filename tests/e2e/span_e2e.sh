@@ -7,6 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/span_lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
+: "${BOOT_CLOCK:?path of the boot_clock helper}"
 
 FRAMES=150
 
@@ -98,13 +99,13 @@ for locker in "${lockers[@]}"; do
     saver_inside "$locker" || fail "a saver draws inside the locker's window $locker"
     sleep 0.7
 done
-read -r start_low start_high seed_low seed_high < <(xprop -root _MIRENZA_SKY |
-    sed 's/.*= //; s/,//g')
-check "the savers recorded one sky on the root window" [ -n "$seed_low" ]
+read -r start_low start_high seed_low seed_high < <(xprop -root _MIRENZA_SKY_BOOTTIME |
+    sed -n 's/.*= //; s/,//gp')
+check "the savers recorded one sky on the root window" [ -n "${seed_high:-}" ]
 start=$(((start_high << 32) | start_low))
 seed=$(printf '%u' $(((seed_high << 32) | seed_low)))
 # Screenshots first, then the frames of the ticks they may show, however long rendering takes.
-elapsed_tick() { echo $((($(date +%s%N) - start) / 100000000)); }
+elapsed_tick() { echo $((($("$BOOT_CLOCK") - start) / 100000000)); }
 first=$(elapsed_tick)
 for shot in 1 2 3 4 5 6; do
     import -window root "$E2E_TMP/locked-$shot.png"
