@@ -84,7 +84,7 @@ TEST(SaverDisplayClock, TicksFallDueEveryTenthOfASecondFromTheSkysStart) {
     constexpr std::uint64_t kStart = 1'765'000'000'000'000'000ULL;
     constexpr std::uint64_t kMs = 1'000'000;
     HeadlessRuntime runtime(320, 240);
-    RandomSource random;
+    SkyRandom random{1};
     const fixtures::CodedPictures pictures(blankSheet());
     SaverServices services = runtime.services(random, pictures, pictures);
     services.start = {kStart, 3};
