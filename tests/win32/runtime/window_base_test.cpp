@@ -30,12 +30,7 @@ struct Heard {
 class LoggingWindow : private WindowBase {
 public:
     LoggingWindow(Win32Runtime& runtime, std::vector<Heard>& log) : WindowBase(runtime), log_(log) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProcedure;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = kClassName;
-        ::RegisterClassExW(&windowClass);
+        registerWindowClass({.name = kClassName});
     }
 
     HWND window(HWND parent = nullptr) {
