@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keyBytes && !keyBytes->empty() && (keyBytes->front() == '[' || keyBytes->front() == ';');
     const auto names = mirenza::fuzz::namesIn(folder);
     if (hasLineBreak || !sectionBytes || !keyBytes || !valueBytes || keyLooksLikeOtherLine) {
-        check(!result.ok && !result.reason.empty(), "a write that cannot be read back is refused");
+        check(!result.ok, "a write that cannot be read back is refused");
         check(names.size() == (fileExists ? 1u : 0u), "a refused write creates no file");
         if (fileExists) {
             check(mirenza::fuzz::readFile(path) == before, "a refused write changes nothing");
@@ -183,11 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool encodingUnknown =
         fileExists && (hasUtf16Mark(before) ? before.size() % 2 != 0 : mayBeUnmarkedUtf16(before));
     if (encodingUnknown) {
-        check(!result.ok && !result.reason.empty(), "a file of unknown encoding is refused");
+        check(!result.ok, "a file of unknown encoding is refused");
         check(mirenza::fuzz::readFile(path) == before, "a refused write changes nothing");
         return 0;
     }
-    check(result.ok && result.reason.empty(), "a write to a private folder succeeds");
+    check(result.ok, "a write to a private folder succeeds");
     check(names.size() == 1, "a write leaves no temporary file behind");
 
     const std::string after = mirenza::fuzz::readFile(path);

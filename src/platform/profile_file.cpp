@@ -353,31 +353,31 @@ ProfileWriteResult writePrivateProfileString(std::string_view section, std::stri
     // A line break would split the entry and change the layout of the rest of the file.
     for (const std::string_view text : {section, key, value}) {
         if (text.find_first_of("\r\n") != kNoPosition) {
-            return failed("セクション名、キー名または値に改行があります");
+            return failed(SaveStep::TextHasLineBreak);
         }
     }
     const NameSpellings sectionSpellings = spellingsOf(section);
     const NameSpellings keySpellings = spellingsOf(key);
     const std::optional<std::string> encodedValue = shiftJisSpelling(value);
     if (!sectionSpellings.shiftJis || !keySpellings.shiftJis || !encodedValue) {
-        return failed("セクション名、キー名または値にシフトJISで表せない文字があります");
+        return failed(SaveStep::TextHasNoShiftJisForm);
     }
     // Such a line would read as a section or a comment: the value could never be read back, and
     // a section line would cut the keys after it off from their section.
     if (keySpellings.shiftJis->starts_with('[') || keySpellings.shiftJis->starts_with(';')) {
-        return failed("キー名が「[」か「;」で始まっています");
+        return failed(SaveStep::KeyReadsAsSectionOrComment);
     }
     LoadedFile file = loadFile(path);
     if (file.status == LoadedFile::Status::Failed) {
-        return failed(std::move(file.failure));
+        return {false, std::move(file.failure)};
     }
     // A rename would replace a file that its owner made read-only; honour that instead.
     if (file.status == LoadedFile::Status::Loaded && file.readOnly) {
-        return failed("設定ファイルは読み取り専用です");
+        return failed(SaveStep::FileIsReadOnly);
     }
     const FileText text(file.content);
     if (!text.takesChanges()) {
-        return failed("設定ファイルの文字コードが分からないため、書き込めません");
+        return failed(SaveStep::FileEncodingUnknown);
     }
     const Edit edit = planEdit(text.text(), sectionSpellings, keySpellings,
                                text.isUtf16() ? value : *encodedValue, text.isUtf16());

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/save_failure.h"
+
 namespace mirenza {
 
 // Settings file in the private-profile (INI) layout: "[section]" lines followed by
@@ -48,10 +50,8 @@ private:
 
 struct ProfileWriteResult {
     bool ok;
-    // A short description of the cause in Japanese, ending in the system's own words for an
-    // error where it has them (in the user's language where the system has that); empty on
-    // success.
-    std::string reason;
+    // Why not, when not ok (saveFailureReason words it).
+    SaveFailure failure;
 };
 
 // Sets the value of `key` in `section`, creating the key, the section or the file as needed

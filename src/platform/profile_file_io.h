@@ -14,8 +14,8 @@ namespace mirenza {
 
 struct LoadedFile {
     enum class Status { Loaded, Missing, Failed } status = Status::Loaded;
-    // Why the file could not be loaded, worded as ProfileWriteResult::reason; empty otherwise.
-    std::string failure;
+    // Why the file could not be loaded, when it failed.
+    SaveFailure failure;
     std::string content;
     // Its owner made it read-only: a save must not replace it.
     bool readOnly = false;
@@ -25,19 +25,21 @@ struct LoadedFile {
 
 LoadedFile loadFile(const std::string& path);
 
-inline LoadedFile notLoaded(LoadedFile::Status status, std::string failure = {}) {
+inline LoadedFile notLoaded(LoadedFile::Status status, SaveFailure failure = {}) {
     LoadedFile file;
     file.status = status;
     file.failure = std::move(failure);
     return file;
 }
 
-inline LoadedFile loadFailure(std::string reason) {
-    return notLoaded(LoadedFile::Status::Failed, std::move(reason));
+// systemError is the system's error code, 0 where there is none.
+inline LoadedFile loadFailure(SaveStep step, std::uint32_t systemError = 0) {
+    return notLoaded(LoadedFile::Status::Failed, {step, systemError, {}});
 }
 
-inline ProfileWriteResult failed(std::string reason) {
-    return {false, std::move(reason)};
+inline ProfileWriteResult failed(SaveStep step, std::uint32_t systemError = 0,
+                                 std::string folder = {}) {
+    return {false, {step, systemError, std::move(folder)}};
 }
 
 // One change to a file's content: `erase` bytes at `at` give way to `insert`.

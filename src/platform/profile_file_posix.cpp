@@ -3,39 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/profile_file_io.h"
 
 namespace mirenza {
 
 namespace {
-
-// The system's own words for an error, in the language of the user's locale where the system
-// has them (glibc does for many), else in English; always UTF-8, whatever the locale's charset.
-std::string systemErrorText(int error) {
-    const locale_t messages = ::newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(nullptr));
-    if (messages == static_cast<locale_t>(nullptr)) {
-        return std::generic_category().message(error);
-    }
-    const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", messages);
-    if (utf8 == static_cast<locale_t>(nullptr)) {
-        ::freelocale(messages);
-        return std::generic_category().message(error);
-    }
-    std::string text = ::strerror_l(error, utf8);
-    ::freelocale(utf8);
-    return text;
-}
-
-std::string describeFailure(std::string_view action, int error) {
-    return std::string(action) + "：" + systemErrorText(error);
-}
 
 class FileDescriptor {
 public:
@@ -154,17 +131,17 @@ LoadedFile loadFile(const std::string& path) {
         if (errno == ENOENT) {
             return notLoaded(LoadedFile::Status::Missing);
         }
-        return loadFailure(describeFailure("設定ファイルを開けません", errno));
+        return loadFailure(SaveStep::OpenFile, errno);
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return loadFailure(describeFailure("設定ファイルを調べられません", errno));
+        return loadFailure(SaveStep::InspectFile, errno);
     }
     if (S_ISDIR(info.st_mode)) {
-        return loadFailure(describeFailure("設定ファイルとして使えません", EISDIR));
+        return loadFailure(SaveStep::FileIsAFolder);
     }
     if (!S_ISREG(info.st_mode)) {
-        return loadFailure("設定ファイルが通常のファイルではありません");
+        return loadFailure(SaveStep::FileIsNotRegular);
     }
     LoadedFile file;
     file.permissions = info.st_mode & 0777;
@@ -179,7 +156,7 @@ LoadedFile loadFile(const std::string& path) {
                 continue;
             }
             if (count < 0) {
-                return loadFailure(describeFailure("設定ファイルを読めません", errno));
+                return loadFailure(SaveStep::ReadFile, errno);
             }
             if (count == 0) {
                 return file;
@@ -187,9 +164,9 @@ LoadedFile loadFile(const std::string& path) {
             file.content.append(buffer, static_cast<std::size_t>(count));
         }
     } catch (const std::bad_alloc&) {
-        return loadFailure("設定ファイルが大きすぎて読み込めません");
+        return loadFailure(SaveStep::FileTooLarge);
     } catch (const std::length_error&) {
-        return loadFailure("設定ファイルが大きすぎて読み込めません");
+        return loadFailure(SaveStep::FileTooLarge);
     }
 }
 
@@ -200,7 +177,7 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
                                    : newFilePermissions();
     TemporaryFile temporary(path);
     if (!temporary.created()) {
-        return failed(describeFailure("一時ファイルを作れません", errno));
+        return failed(SaveStep::CreateTemporary, errno);
     }
     int error = writeAll(temporary.fd(), content.substr(0, edit.at));
     if (error == 0) {
@@ -210,19 +187,19 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
         error = writeAll(temporary.fd(), content.substr(edit.at + edit.erase));
     }
     if (error != 0) {
-        return failed(describeFailure("一時ファイルに書き込めません", error));
+        return failed(SaveStep::WriteTemporary, error);
     }
     if (::fchmod(temporary.fd(), permissions) != 0) {
-        return failed(describeFailure("一時ファイルのアクセス権を設定できません", errno));
+        return failed(SaveStep::SetPermissions, errno);
     }
     if (::fsync(temporary.fd()) != 0) {
-        return failed(describeFailure("一時ファイルをディスクに書き出せません", errno));
+        return failed(SaveStep::FlushTemporary, errno);
     }
     if (!temporary.close()) {
-        return failed(describeFailure("一時ファイルを閉じられません", errno));
+        return failed(SaveStep::CloseTemporary, errno);
     }
     if (!temporary.renameTo(path)) {
-        return failed(describeFailure("設定ファイルを置き換えられません", errno));
+        return failed(SaveStep::ReplaceFile, errno);
     }
     // Makes the rename itself survive a crash. The new file is in place and readable whatever
     // this gives, so it cannot turn the save into a failure.
@@ -241,10 +218,10 @@ ProfileWriteResult createFolderOf(const std::string& path) {
         struct stat info {};
         if (::stat(part.c_str(), &info) != 0) {
             if (errno != ENOENT || (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)) {
-                return failed(describeFailure("フォルダー「" + part + "」を作れません", errno));
+                return failed(SaveStep::CreateFolder, errno, part);
             }
         } else if (!S_ISDIR(info.st_mode)) {
-            return failed(describeFailure("フォルダー「" + part + "」を作れません", ENOTDIR));
+            return failed(SaveStep::CreateFolder, ENOTDIR, part);
         }
         if (end == std::string::npos) {
             return {true, {}};

@@ -12,30 +12,6 @@ namespace mirenza {
 
 namespace {
 
-// The system's own words for an error, in the user's language where Windows has them.
-std::string systemErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) {
-        return "Windows のエラー " + std::to_string(error);
-    }
-    std::wstring_view words(text, length);
-    // The system's texts end in a line break, which would split the message box's line.
-    while (!words.empty() &&
-           (words.back() == L'\r' || words.back() == L'\n' || words.back() == L' ')) {
-        words.remove_suffix(1);
-    }
-    std::string utf8 = fromWide(words);
-    ::LocalFree(text);
-    return utf8;
-}
-
-std::string describeFailure(std::string_view action, DWORD error) {
-    return std::string(action) + "：" + systemErrorText(error);
-}
-
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
@@ -268,18 +244,17 @@ LoadedFile loadFile(const std::string& path) {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return notLoaded(LoadedFile::Status::Missing);
         }
-        return loadFailure(describeFailure("設定ファイルを開けません", error));
+        return loadFailure(SaveStep::OpenFile, error);
     }
     if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
-        return loadFailure("設定ファイルが通常のファイルではありません");
+        return loadFailure(SaveStep::FileIsNotRegular);
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(handle.get(), &info)) {
-        return loadFailure(describeFailure("設定ファイルを調べられません", ::GetLastError()));
+        return loadFailure(SaveStep::InspectFile, ::GetLastError());
     }
-    // Windows has no words of its own for this case (it would say access is denied).
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        return loadFailure("設定ファイルとして使えません：フォルダーです");
+        return loadFailure(SaveStep::FileIsAFolder);
     }
     // Access rights stay with the file's access control list, which the replace carries over;
     // LoadedFile::permissions has nothing to count here.
@@ -292,7 +267,7 @@ LoadedFile loadFile(const std::string& path) {
         for (;;) {
             DWORD count = 0;
             if (!::ReadFile(handle.get(), buffer, sizeof buffer, &count, nullptr)) {
-                return loadFailure(describeFailure("設定ファイルを読めません", ::GetLastError()));
+                return loadFailure(SaveStep::ReadFile, ::GetLastError());
             }
             if (count == 0) {
                 return file;
@@ -300,9 +275,9 @@ LoadedFile loadFile(const std::string& path) {
             file.content.append(buffer, count);
         }
     } catch (const std::bad_alloc&) {
-        return loadFailure("設定ファイルが大きすぎて読み込めません");
+        return loadFailure(SaveStep::FileTooLarge);
     } catch (const std::length_error&) {
-        return loadFailure("設定ファイルが大きすぎて読み込めません");
+        return loadFailure(SaveStep::FileTooLarge);
     }
 }
 
@@ -310,7 +285,7 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
     const std::string_view content = old.content;
     TemporaryFile temporary(path);
     if (!temporary.created()) {
-        return failed(describeFailure("一時ファイルを作れません", ::GetLastError()));
+        return failed(SaveStep::CreateTemporary, ::GetLastError());
     }
     DWORD error = writeAll(temporary.handle(), content.substr(0, edit.at));
     if (error == 0) {
@@ -320,17 +295,17 @@ ProfileWriteResult replaceFile(const std::string& path, const LoadedFile& old, c
         error = writeAll(temporary.handle(), content.substr(edit.at + edit.erase));
     }
     if (error != 0) {
-        return failed(describeFailure("一時ファイルに書き込めません", error));
+        return failed(SaveStep::WriteTemporary, error);
     }
     if (!::FlushFileBuffers(temporary.handle())) {
-        return failed(describeFailure("一時ファイルをディスクに書き出せません", ::GetLastError()));
+        return failed(SaveStep::FlushTemporary, ::GetLastError());
     }
     if (!temporary.close()) {
-        return failed(describeFailure("一時ファイルを閉じられません", ::GetLastError()));
+        return failed(SaveStep::CloseTemporary, ::GetLastError());
     }
     error = temporary.replace(path, old.status == LoadedFile::Status::Loaded);
     if (error != 0) {
-        return failed(describeFailure("設定ファイルを置き換えられません", error));
+        return failed(SaveStep::ReplaceFile, error);
     }
     removeLeftoverTemporaries(path);
     return {true, {}};
@@ -354,14 +329,13 @@ ProfileWriteResult createFolderOf(const std::string& path) {
                     error = ::CreateDirectoryW(widePart.c_str(), nullptr) ? 0 : ::GetLastError();
                 }
                 if (error != 0 && error != ERROR_ALREADY_EXISTS) {
-                    return failed(describeFailure("フォルダー「" + part + "」を作れません", error));
+                    return failed(SaveStep::CreateFolder, error, part);
                 }
                 attributes = ::GetFileAttributesW(widePart.c_str());
             }
             if (attributes == INVALID_FILE_ATTRIBUTES ||
                 (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-                return failed(
-                    describeFailure("フォルダー「" + part + "」を作れません", ERROR_DIRECTORY));
+                return failed(SaveStep::CreateFolder, ERROR_DIRECTORY, part);
             }
         }
         if (end == std::string::npos) {

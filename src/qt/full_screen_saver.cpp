@@ -18,8 +18,9 @@ QSize sizeOf(const Rect& place) {
 }  // namespace
 
 FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
-                                 bool marksRun)
+                                 bool marksRun, const std::vector<QScreen*>& covered)
     : screens_(screens),
+      coveredScreens_(covered),
       marksRun_(marksRun),
       clock_(outside.clock),
       start_{clock_(), clock_()},
@@ -29,6 +30,9 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
         places.push_back(devicePlaceOf(*screen));
         windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(places.back()),
                                                          marksRun && windows_.empty()));
+    }
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        covers_.push_back(std::make_unique<MonitorCover>(*this));
     }
     makeDisplay(outside, {}, places);
 }
@@ -68,6 +72,9 @@ void FullScreenSaver::show() {
     if (hostWindow_) {
         windows_.front()->showInHost(*hostWindow_);
     } else {
+        for (std::size_t i = 0; i < covers_.size(); ++i) {
+            covers_[i]->showOverScreen(coveredScreens_[i]);
+        }
         for (std::size_t i = 0; i < windows_.size(); ++i) {
             windows_[i]->showOverScreen(screens_[i], marksRun_ && i == 0);
         }

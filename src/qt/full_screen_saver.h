@@ -15,6 +15,7 @@
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "qt/built_in_pictures.h"
+#include "qt/monitor_cover.h"
 #include "qt/saver_window.h"
 #include "qt/sky_clock_now.h"
 #include "sky/sky_source.h"
@@ -38,11 +39,12 @@ struct SaverOutside {
 // sky on all of them; any key ends the run.
 class FullScreenSaver : public QObject, public SaverInput {
 public:
-    // A window over each screen, the sky spanning them all. With `marksRun`, the first screen's
-    // window is captioned, as the mark of a running saver, and takes the keyboard focus. The sky
-    // is its own: it starts now, with a seed of its own.
+    // A window over each screen, the sky spanning them all, and a black cover over each of
+    // `covered`. With `marksRun`, the first screen's window is captioned, as the mark of a
+    // running saver, and takes the keyboard focus. The sky is its own: it starts now, with a seed
+    // of its own.
     FullScreenSaver(const SaverOutside& outside, const std::vector<QScreen*>& screens,
-                    bool marksRun);
+                    bool marksRun, const std::vector<QScreen*>& covered = {});
     // A window filling a screen locker's window that stands at `place` of the virtual screen,
     // whose monitors are `virtualScreen`: the sky spans them all. The saver keeps to the sky's
     // clock from `start`, as the savers on the other monitors do: it joins the sky at the tick the
@@ -68,6 +70,7 @@ private:
     void onTimer();
 
     std::vector<QScreen*> screens_;
+    std::vector<QScreen*> coveredScreens_;
     bool marksRun_ = true;
     std::optional<std::uint32_t> hostWindow_;
     RandomSource::Clock clock_;
@@ -76,6 +79,7 @@ private:
     BuiltInPictures pictures_;
     QTimer timer_{this};
     std::vector<std::unique_ptr<SaverWindow>> windows_;
+    std::vector<std::unique_ptr<MonitorCover>> covers_;
     std::unique_ptr<SaverDisplay> display_;
 };
 

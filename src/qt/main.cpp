@@ -1,10 +1,5 @@
-#include <langinfo.h>
-
 #include <QGuiApplication>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -14,26 +9,12 @@
 #include "qt/qt_mode_entries.h"
 #include "qt/qt_runtime.h"
 #include "qt/termination_signal.h"
+#include "qt/utf8_locale.h"
 #include "qt/x11_windows.h"
 #include "startup/command_line.h"
 #include "startup/start_up.h"
 
 namespace {
-
-// The captions are Japanese, and X11 stores a window's WM_NAME in the encoding of the locale.
-// Started without a UTF-8 locale (no LANG, as cron or a bare service environment has it), the
-// captions would reach other programs as Latin-1 garbage, and Qt itself assumes UTF-8 for text
-// it hands to the system. C.UTF-8 is always there on glibc; Qt reads the environment again when
-// it sets up, so the choice is made there.
-void ensureUtf8Locale() {
-    std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
-        return;
-    }
-    const char* all = std::getenv("LC_ALL");
-    setenv(all != nullptr && *all != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
-    std::setlocale(LC_ALL, "");
-}
 
 bool usesX11() {
     return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
@@ -50,7 +31,16 @@ int main(int argc, char** argv) {
         std::fputs(text->c_str(), stdout);
         return 0;
     }
-    ensureUtf8Locale();
+    // An argument that selects no mode still runs as before (the instance check, the settings
+    // read, the status), but the user learns how the program is called.
+    if (modeFor(modeText(commandLineText(argc, argv))) == Mode::None) {
+        std::fputs(std::string(usageLine()).c_str(), stderr);
+    }
+    // The runtime keeps the environment as it is now, so that the language comes from the
+    // variables the user set, whatever locale the system has generated; and the command line
+    // before Qt removes the options it knows (such as -display).
+    QtRuntime runtime(commandLineText(argc, argv));
+    settleUtf8Locale();
     // The program looks up and embeds into X11 windows, so it runs on X11 also in a Wayland
     // session (through XWayland), unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -67,8 +57,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The command line is taken before Qt removes the options it knows (such as -display).
-    QtRuntime runtime(commandLineText(argc, argv));
     MirenzaApplication application(argc, argv);
     // A screen locker ends its saver with SIGTERM: the windows close and the cursor comes back
     // as after a key press, and then the signal ends the process, so that the locker sees its

@@ -23,15 +23,13 @@ namespace mirenza {
 
 namespace {
 
-// The screens the saver covers, the primary one first.
-std::vector<QScreen*> screensFor(MonitorChoice choice) {
+// Every screen, the primary one first.
+std::vector<QScreen*> primaryFirst() {
     QScreen* primary = QGuiApplication::primaryScreen();
     std::vector<QScreen*> screens{primary};
-    if (choice != MonitorChoice::Primary) {
-        for (QScreen* screen : QGuiApplication::screens()) {
-            if (screen != primary) {
-                screens.push_back(screen);
-            }
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.push_back(screen);
         }
     }
     return screens;
@@ -67,9 +65,14 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     sky_ = std::make_unique<ProgramSky>(settings.language);
     const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
     if (!hostWindow) {
-        const std::vector<QScreen*> screens = screensFor(settings.monitors);
+        const std::vector<QScreen*> screens = primaryFirst();
         savers_ = &keep(std::make_unique<FullScreenSavers>());
-        if (settings.monitors == MonitorChoice::Each) {
+        if (settings.monitors == MonitorChoice::Primary) {
+            // The other monitors go black: a screen saver shows nothing of the desktop.
+            savers_->push_back(std::make_unique<FullScreenSaver>(
+                outside, std::vector<QScreen*>{screens.front()}, true,
+                std::vector<QScreen*>(screens.begin() + 1, screens.end())));
+        } else if (settings.monitors == MonitorChoice::Each) {
             for (QScreen* screen : screens) {
                 savers_->push_back(std::make_unique<FullScreenSaver>(
                     outside, std::vector<QScreen*>{screen}, savers_->empty()));

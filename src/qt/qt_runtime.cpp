@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "qt/qt_text.h"
@@ -16,7 +18,15 @@
 
 namespace mirenza {
 
-QtRuntime::QtRuntime(std::string commandLine) : commandLine_(std::move(commandLine)) {}
+QtRuntime::QtRuntime(std::string commandLine) : commandLine_(std::move(commandLine)) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const std::size_t equals = text.find('=');
+        if (equals != std::string_view::npos) {
+            environment_.emplace(text.substr(0, equals), text.substr(equals + 1));
+        }
+    }
+}
 
 std::string QtRuntime::programDirectory() const {
     // File names are bytes on Linux: keep them as the file system has them.
@@ -24,8 +34,8 @@ std::string QtRuntime::programDirectory() const {
 }
 
 std::string QtRuntime::environmentVariable(std::string_view name) const {
-    const char* value = std::getenv(std::string(name).c_str());
-    return value != nullptr ? value : "";
+    const auto found = environment_.find(name);
+    return found != environment_.end() ? found->second : "";
 }
 
 ScreenMetrics QtRuntime::screenMetrics() const {

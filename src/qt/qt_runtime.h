@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,8 @@ class QtRuntime : public ProgramInfo,
                   public CursorControl,
                   public ProcessControl {
 public:
-    // The command line is the text after the program's name.
+    // The command line is the text after the program's name. The environment is taken as it is
+    // now: what the program later changes in it for the toolkit (the locale) is not the user's.
     explicit QtRuntime(std::string commandLine);
 
     std::string commandLineText() const override { return commandLine_; }
@@ -39,6 +42,7 @@ public:
 
 private:
     std::string commandLine_;
+    std::map<std::string, std::string, std::less<>> environment_;
     int cursorCount_ = 0;  // visible while 0 or more
     bool ended_ = false;
     int exitStatus_ = 0;

@@ -15,6 +15,7 @@
 #include "qt/japanese_fonts.h"
 #include "qt/program_icon.h"
 #include "qt/qt_text.h"
+#include "qt/rate_slider.h"
 #include "qt/screen_metrics.h"
 #include "qt/surface_image.h"
 #include "settings/settings_dialog_layout.h"
@@ -64,15 +65,14 @@ void setColours(QWidget* widget, const ControlLayout& layout) {
     widget->setAutoFillBackground(layout.fill == Fill::ButtonText);
 }
 
-QScrollBar* makeSlider(QWidget* dialog, std::int16_t value) {
-    auto* slider = new QScrollBar(Qt::Horizontal, dialog);
+RateSlider* makeSlider(QWidget* dialog, std::int16_t value) {
+    auto* slider = new RateSlider(dialog);
     slider->setRange(SettingsDialogLogic::kSliderMinimum, SettingsDialogLogic::kSliderMaximum);
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setValue(value);
     // While the thumb is dragged the value stays; it changes once the thumb is let go.
     slider->setTracking(false);
-    slider->setFocusPolicy(Qt::StrongFocus);
     return slider;
 }
 

@@ -18,7 +18,8 @@ float centredEdge(float screenTwips, float windowTwips) {
 }
 
 std::string saveFailureMessage(UiLanguage language, const std::string& settingsFile,
-                               const std::string& reason) {
+                               const SaveFailure& failure) {
+    const std::string reason = saveFailureReason(language, failure);
     if (language == UiLanguage::Japanese) {
         return "設定を保存できませんでした。\nファイル：" + settingsFile + "\n理由：" + reason;
     }
@@ -54,7 +55,7 @@ void SettingsDialogLogic::moveSlider(std::int32_t value) {
 void SettingsDialogLogic::ok() {
     const ProfileWriteResult written = saveAppearRate(rateText_, settingsFile_);
     if (!written.ok) {
-        view_.reportSaveFailure(saveFailureMessage(language_, settingsFile_.path, written.reason));
+        view_.reportSaveFailure(saveFailureMessage(language_, settingsFile_.path, written.failure));
         return;
     }
     view_.closeDialog();

@@ -159,12 +159,16 @@ Mode modeFor(std::string_view modeText) {
     return Mode::None;
 }
 
+std::string_view usageLine() {
+    return "usage: mirenza [/s [-window-id ID] | /p ID | /c[:ID] | --help | --version]\n";
+}
+
 std::optional<std::string> informationText(std::string_view commandLine, std::string_view version) {
     if (commandLine == "--version") {
         return "mirenza " + std::string(version) + "\n";
     }
     if (commandLine == "--help") {
-        return "usage: mirenza [/s [-window-id ID] | /p ID | /c[:ID]]\n"
+        return std::string(usageLine()) +
                "  /s               the saver, full screen or inside the window "
                "XSCREENSAVER_WINDOW\n"
                "                   or -window-id names\n"

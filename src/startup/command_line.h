@@ -25,6 +25,10 @@ std::int32_t hostWindowHandle(std::string_view commandLine);
 // the empty text settings; anything else selects no mode.
 Mode modeFor(std::string_view modeText);
 
+// One line that says how the program is called, printed on standard error for a command line
+// that selects no mode.
+std::string_view usageLine();
+
 // What "--help" and "--version", each as the whole command line, print on standard output
 // before the program ends with status 0, as a Linux program answers them; nothing for any other
 // command line, which goes on to choose a mode.

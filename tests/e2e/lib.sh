@@ -188,6 +188,20 @@ split_environment() {
 # Runs the program (MIRENZA) with ARGS and expects it to end by itself with status 0, printing
 # nothing on either stream and mapping no window.
 expect_quiet_exit() { # expect_quiet_exit DESCRIPTION ARGS...
+    expect_exit_without_window "$@"
+    check "$1: nothing on stderr" [ ! -s "$E2E_TMP/err" ]
+}
+
+# The run ends with status 0 and shows no window, having printed one line of usage on stderr.
+expect_usage_exit() { # expect_usage_exit DESCRIPTION ARGS...
+    expect_exit_without_window "$@"
+    check "$1: one line on stderr" [ "$(wc -l <"$E2E_TMP/err")" -eq 1 ]
+    check "$1: the line is the usage" grep -q '^usage: mirenza ' "$E2E_TMP/err"
+}
+
+# The run ends with status 0, prints nothing on stdout and maps no window; its stderr is left in
+# $E2E_TMP/err.
+expect_exit_without_window() { # expect_exit_without_window DESCRIPTION ARGS...
     local description=$1
     shift
     start_map_watch
@@ -197,7 +211,6 @@ expect_quiet_exit() { # expect_quiet_exit DESCRIPTION ARGS...
     maps=$(stop_map_watch)
     check "$description: exit status 0 (was $status)" [ "$status" -eq 0 ]
     check "$description: nothing on stdout" [ ! -s "$E2E_TMP/out" ]
-    check "$description: nothing on stderr" [ ! -s "$E2E_TMP/err" ]
     check "$description: shows no window ($maps mapped)" [ "$maps" -eq 0 ]
 }
 

@@ -46,6 +46,8 @@ wait_until_hidden() { # wait_until_hidden CAPTION
     return 1
 }
 
+differ() { ! cmp -s "$1" "$2"; }
+
 start_xvfb 1024x768x24
 
 # ---- No settings file: the slider opens at 100, OK stores 100 and the run is over. ----------
@@ -88,6 +90,30 @@ check "the dialog shows the preview picture unscaled ($differing pixels differ)"
     [ "$differing" = 0 ]
 xdotool windowfocus --sync "$DIALOG" key Escape
 expect_run_ended "Escape"
+
+# ---- The language comes from the variables' values, also where that locale was never
+# generated: the dialog as with Language=ja, and the renderer's names alike; no warning. ---------
+ungenerated=ja_JP.UTF-8
+locale -a | grep -qix 'ja_JP.utf-\?8' && ungenerated=ja_ZZ.UTF-8
+rm -f "$INI"
+LC_ALL=$ungenerated open_dialog
+sleep 0.3
+import -window root "$E2E_TMP/ungenerated.png"
+differing=$(compare -metric AE "$E2E_TMP/ungenerated.png" "$E2E_TMP/japanese.png" null: 2>&1)
+check "under LC_ALL=$ungenerated the dialog is the Japanese one ($differing pixels differ)" \
+    [ "$differing" = 0 ]
+xdotool windowfocus --sync "$DIALOG" key Escape
+expect_run_ended "Escape under LC_ALL=$ungenerated"
+for language in ja en; do
+    "$MIRENZA_RENDER" --size 400x300 --click 1 --frames 1 --language $language \
+        --out "$E2E_TMP/render-$language" >/dev/null
+done
+LC_ALL=$ungenerated "$MIRENZA_RENDER" --size 400x300 --click 1 --frames 1 \
+    --out "$E2E_TMP/render-ungenerated" >/dev/null
+check "the renderer draws the Japanese names under LC_ALL=$ungenerated" \
+    cmp -s "$E2E_TMP/render-ungenerated/frame-1.png" "$E2E_TMP/render-ja/frame-1.png"
+check "and the English ones differ from them" \
+    differ "$E2E_TMP/render-en/frame-1.png" "$E2E_TMP/render-ja/frame-1.png"
 
 # ---- At 150 % and 200 % the dialog grows, and the sky covers it to its right and bottom edges,
 # where a picture of the 96 DPI size would leave them black. ------------------------------------

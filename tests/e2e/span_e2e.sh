@@ -81,6 +81,37 @@ check_alone --click "two side by side" 1280x480 640x480+0+0 640x480+640+0
 check_alone "three, one left of the primary" 1440x360 480x360+480+0 480x360+0+0 480x360+960+0
 check_alone "mixed heights" 1280x600 640x480+0+0 640x600+640+0
 
+# ---- Monitors=primary: the sky on the primary monitor, and the other one black over whatever
+# was there (here another program's magenta window); a key ends the run. ------------------------
+printf '[Velloran Saver]\r\nMonitors=primary\r\n' >"$E2E_TMP/bin/Mirenza.ini"
+set_monitors 640x480+0+0 640x480+640+0
+open_host 640x480+640+0 Desktop || fail "host_window opens a window on the second monitor"
+"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+if wait_for_window MirenzaForm1 >/dev/null; then
+    lit=none
+    for _ in $(seq 50); do
+        import -window root "$E2E_TMP/primary.png"
+        lit=$(convert "$E2E_TMP/primary.png" -crop 640x480+640+0 +repage -fx 'r+g+b>0' \
+            -format '%[fx:round(mean*w*h)]' info:)
+        [ "$lit" = 0 ] && break
+        sleep 0.1
+    done
+    check "primary: the second monitor is black ($lit pixels lit)" [ "$lit" = 0 ]
+    sky=$(convert "$E2E_TMP/primary.png" -crop 640x480+0+0 +repage -fx 'r+g+b>0' \
+        -format '%[fx:round(mean*w*h)]' info:)
+    check "primary: the primary monitor shows the sky ($sky pixels lit)" [ "$sky" -gt 1000 ]
+    xdotool key --clearmodifiers space
+    wait_for_exit "$saver" 2
+    check "primary: a key ends the run, status 0" [ $? -eq 0 ]
+    wait_until_gone MirenzaForm1
+else
+    fail "primary: /s opens its window"
+fi
+kill "$HOST_PID"
+rm "$E2E_TMP/bin/Mirenza.ini"
+
 # ---- A locker's window on each monitor, a saver in each, started a moment apart. ------------
 # The saucer comes as often as it can, so that frames show it.
 printf '[Velloran Saver]\r\nPomuru出現率=80\r\n' >"$E2E_TMP/bin/Mirenza.ini"

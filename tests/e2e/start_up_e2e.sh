@@ -5,8 +5,9 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb 1024x768x24
 
-expect_quiet_exit "an unknown argument /x" /x
-expect_quiet_exit "an unknown argument -s" -s
+for argument in /x -s -h --root; do
+    expect_usage_exit "an unknown argument $argument" "$argument"
+done
 
 # A window of another program with the display's caption counts as a running instance.
 for caption in "MirenzaForm1" "Mirenza設定"; do

@@ -45,8 +45,8 @@ expect_window_closed_by_key() { # DESCRIPTION CAPTION KEY ARGS...
 start_xvfb 1024x768x24
 
 megabyte_of $'q\xff!\xe5\x87 \xe5\x87\xba\t\x80%/p 12'
-expect_quiet_exit "an unknown mode and a megabyte of junk" /x "${MEGABYTE[@]}"
-expect_quiet_exit "a megabyte of junk that is no mode" "${MEGABYTE[@]}"
+expect_usage_exit "an unknown mode and a megabyte of junk" /x "${MEGABYTE[@]}"
+expect_usage_exit "a megabyte of junk that is no mode" "${MEGABYTE[@]}"
 expect_window_closed_by_key "/s and a megabyte of junk" MirenzaForm1 q /s "${MEGABYTE[@]}"
 expect_window_closed_by_key "/c and a megabyte of junk" "Mirenza設定" Escape /c "${MEGABYTE[@]}"
 check "closing the dialog stored nothing" [ ! -e "$INI" ]

@@ -143,7 +143,7 @@ TEST_P(BadSettingsFileTest, ReadsTheNumberOrTheDefaultAndSavingChangesOnlyTheRat
 
     const ProfileWriteResult result =
         writePrivateProfileString(kSettingsSection, kAppearRateKey, "55", settingsFile_);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok) << saveFailureReason(UiLanguage::English, result.failure);
     const std::string expected = head + c.written + tail;
     const std::string actual = readBytes(settingsFile_);
     EXPECT_TRUE(actual == expected) << firstDifference(actual, expected);

@@ -85,7 +85,7 @@ check_program() {
     start_xvfb 640x480x24
     local other
     for other in /x -h --helpme; do
-        MIRENZA=$PREFIX/bin/mirenza expect_quiet_exit "mirenza $other" "$other"
+        MIRENZA=$PREFIX/bin/mirenza expect_usage_exit "mirenza $other" "$other"
     done
 }
 

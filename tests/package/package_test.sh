@@ -116,7 +116,7 @@ check "dpkg -L lists the install rules' files and the doc files, and nothing els
 check "the libraries the program links come from packages it depends on" libraries_covered
 
 start_xvfb 640x480x24
-expect_quiet_exit "the installed mirenza /x" /x
+expect_usage_exit "the installed mirenza /x" /x
 # The wrapper finds the program relative to itself; given a window that does not exist, the
 # program it runs ends at once, quietly.
 MIRENZA=/usr/libexec/mirenza/saver_mirenza XSCREENSAVER_WINDOW=123456789 \

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/profile_file.h"
 #include "platform/profile_file_fixture.h"
@@ -15,7 +19,7 @@
 #include "support/scoped_environment.h"
 
 // What the settings file's saving promises where POSIX decides: permissions, a write cut short,
-// another user's folder, the system's words in the user's language.
+// another user's folder, every reason in one language.
 
 namespace mirenza {
 namespace {
@@ -39,7 +43,7 @@ TEST_F(ProfileFileTest, NewFileGetsPermissionsTheUmaskAllows) {
     const mode_t saved = umask(027);
     const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
     umask(saved);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok) << saveFailureReason(UiLanguage::English, result.failure);
     EXPECT_EQ(permissionsOf(settingsFile_), 0640u);
 }
 
@@ -61,7 +65,7 @@ TEST_F(ProfileFileTest, WriteFailingMidwayKeepsOriginalAndRemovesTemporaryFile) 
     signal(SIGXFSZ, savedSignal);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason, "");
+    EXPECT_EQ(result.failure.step, SaveStep::WriteTemporary);
     EXPECT_EQ(snapshot(folder_), before);
 }
 
@@ -74,46 +78,57 @@ TEST_F(ProfileFileTest, FolderWithoutWritePermissionKeepsTheFileAndSaysWhy) {
                                    fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder_, readAndEnter);
     const auto before = snapshot(folder_);
-    // The system's words stay English in the C locale.
-    ScopedEnvironment environment;
-    environment.set("LC_ALL", "C");
-
     const std::optional<std::string> reason = runAsNobody([this] {
         const ProfileWriteResult result =
             writePrivateProfileString(kSection, kKey, "6", settingsFile_);
-        return result.ok ? std::string("saved") : result.reason;
+        return result.ok ? std::string("saved")
+                         : saveFailureReason(UiLanguage::English, result.failure);
     });
 
     ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find("Permission denied"), std::string::npos) << *reason;
+    EXPECT_EQ(*reason, "cannot create a temporary file: permission denied");
     EXPECT_EQ(snapshot(folder_), before);
     fs::permissions(folder_, fs::perms::owner_all);
 }
 
-// The cause is worded in Japanese, and the system's own words follow the user's language where
-// the system has them: glibc's Japanese messages under a Japanese locale (compiled here, since
-// a machine need not have it), English in the C locale.
-TEST_F(ProfileFileTest, TheSystemsWordsForACauseFollowTheUsersLanguage) {
-    const fs::path locales = folder_ / "locales";
-    fs::create_directory(locales);
-    const std::string compile =
-        "localedef -i ja_JP -f UTF-8 '" + (locales / "ja_JP.UTF-8").string() + "' 2>&1";
-    ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
-    fs::create_directory(settingsFile_);
-    const struct {
-        const char* locale;
-        const char* reason;
-    } cases[] = {
-        {"ja_JP.UTF-8", "設定ファイルとして使えません：ディレクトリです"},
-        {"C", "設定ファイルとして使えません：Is a directory"},
-    };
-    for (const auto& c : cases) {
-        ScopedEnvironment environment;
-        environment.set("LOCPATH", locales.string());
-        environment.set("LC_ALL", c.locale);
-        EXPECT_EQ(writePrivateProfileString(kSection, kKey, "6", settingsFile_).reason, c.reason)
-            << c.locale;
+// Every reason a save gives is worded wholly in the message's language, the system's error
+// included, whatever the user's locale says: no English word in a Japanese reason, nothing but
+// English in an English one.
+TEST_F(ProfileFileTest, EveryReasonIsInOneLanguage) {
+    const int errors[] = {0,       EACCES, EPERM, EROFS,        ENOSPC, EDQUOT, ENOENT,
+                          ENOTDIR, EISDIR, EBUSY, ENAMETOOLONG, EIO,    EXDEV,  ELOOP};
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", "C.UTF-8");
+    for (int step = 0; step <= static_cast<int>(SaveStep::CreateFolder); ++step) {
+        for (const int error : errors) {
+            const SaveFailure failure{static_cast<SaveStep>(step),
+                                      static_cast<std::uint32_t>(error), "/tmp/config"};
+            const std::string japanese = saveFailureReason(UiLanguage::Japanese, failure);
+            // The folder's path, and "JIS" in the Japanese name of Shift_JIS, are not words.
+            std::string words = japanese;
+            for (const std::string_view allowed : {"/tmp/config", "JIS"}) {
+                if (const std::size_t at = words.find(allowed); at != std::string::npos) {
+                    words.erase(at, allowed.size());
+                }
+            }
+            EXPECT_EQ(
+                std::count_if(words.begin(), words.end(),
+                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }),
+                0)
+                << japanese;
+            const std::string english = saveFailureReason(UiLanguage::English, failure);
+            EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            })) << english;
+            EXPECT_FALSE(english.empty());
+        }
     }
+    EXPECT_EQ(saveFailureReason(UiLanguage::Japanese, {SaveStep::FileIsAFolder, 0, {}}),
+              "設定ファイルとして使えません：フォルダーです");
+    EXPECT_EQ(saveFailureReason(UiLanguage::Japanese, {SaveStep::ReplaceFile, EXDEV, {}}),
+              "設定ファイルを置き換えられません：システムエラー " + std::to_string(EXDEV));
+    EXPECT_EQ(saveFailureReason(UiLanguage::English, {SaveStep::ReplaceFile, EXDEV, {}}),
+              "cannot replace the settings file: Invalid cross-device link");
 }
 
 // A per-user settings file's folders are the user's configuration: open to the user alone.
@@ -126,12 +141,14 @@ TEST_F(ProfileFileTest, CreatedFoldersAreOpenToTheirOwnerAlone) {
 }
 
 TEST_F(ProfileFileTest, AFolderThatCannotBeCreatedIsNamedWithTheCause) {
-    // The system's words stay English in the C locale.
-    ScopedEnvironment environment;
-    environment.set("LC_ALL", "C");
     writeBytes(folder_ / "config", "a file where the folder should be");
-    EXPECT_EQ(createFolderOf((folder_ / "config" / "mirenza" / "Mirenza.ini").string()).reason,
-              "フォルダー「" + (folder_ / "config").string() + "」を作れません：Not a directory");
+    const SaveFailure failure =
+        createFolderOf((folder_ / "config" / "mirenza" / "Mirenza.ini").string()).failure;
+    const std::string folder = (folder_ / "config").string();
+    EXPECT_EQ(saveFailureReason(UiLanguage::Japanese, failure),
+              "フォルダー「" + folder + "」を作れません：フォルダーではありません");
+    EXPECT_EQ(saveFailureReason(UiLanguage::English, failure),
+              "cannot create the folder \"" + folder + "\": not a folder");
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ std::string settingsBytes(std::string_view value) {
     return "[Velloran Saver]\r\n" KEY_SJIS "=" + std::string(value) + "\r\n";
 }
 
+std::string japaneseReason(const ProfileWriteResult& result) {
+    return saveFailureReason(UiLanguage::Japanese, result.failure);
+}
+
 TEST_F(ProfileFileTest, JapanesePathsHoldTheSameBytes) {
     const fs::path folder = folder_ / u8"設定" / u8"ミレンザ";
     const std::string file = utf8Path(folder / u8"ミレンザ.ini");
@@ -33,7 +37,7 @@ TEST_F(ProfileFileTest, JapanesePathsHoldTheSameBytes) {
 
     const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "42", file);
 
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok) << japaneseReason(result);
     EXPECT_EQ(readBytes(folder / u8"ミレンザ.ini"), settingsBytes("42"));
     EXPECT_EQ(getPrivateProfileInt(kSection, kKey, kDefault, file), 42);
     EXPECT_EQ(snapshot(folder),
@@ -46,7 +50,7 @@ TEST_F(ProfileFileTest, TheReadOnlyAttributeRefusesTheSave) {
     ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     const auto before = snapshot(folder_);
 
-    EXPECT_EQ(writePrivateProfileString(kSection, kKey, "6", settingsFile_).reason,
+    EXPECT_EQ(japaneseReason(writePrivateProfileString(kSection, kKey, "6", settingsFile_)),
               "設定ファイルは読み取り専用です");
     EXPECT_EQ(snapshot(folder_), before);
     EXPECT_NE(::GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
@@ -67,7 +71,10 @@ TEST_F(ProfileFileTest, AFileHeldByAnotherProgramStaysAsItWas) {
     const ProfileWriteResult result = writePrivateProfileString(kSection, kKey, "6", settingsFile_);
     ::CloseHandle(held);
 
-    EXPECT_EQ(result.reason, "設定ファイルを置き換えられません：Sharing violation.");
+    EXPECT_EQ(japaneseReason(result),
+              "設定ファイルを置き換えられません：ほかのプログラムが使用中です");
+    EXPECT_EQ(saveFailureReason(UiLanguage::English, result.failure),
+              "cannot replace the settings file: another program is using it");
     EXPECT_EQ(snapshot(folder_), before);
     EXPECT_TRUE(writePrivateProfileString(kSection, kKey, "6", settingsFile_).ok)
         << "once the file is let go";
@@ -83,12 +90,12 @@ TEST_F(ProfileFileTest, EachFailureSaysWhy) {
         {utf8Path(folder_ / "folder.ini"), "設定ファイルとして使えません：フォルダーです"},
         {"NUL", "設定ファイルが通常のファイルではありません"},
         {utf8Path(folder_ / "missing" / "Mirenza.ini"),
-         "一時ファイルを作れません：Path not found."},
+         "一時ファイルを作れません：ファイルまたはフォルダーがありません"},
         {std::string(kFolderNobodyWrites) + "\\Mirenza.ini",
-         "一時ファイルを作れません：Access denied."},
+         "一時ファイルを作れません：アクセスが拒否されました"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(writePrivateProfileString(kSection, kKey, "6", c.path).reason, c.reason)
+        EXPECT_EQ(japaneseReason(writePrivateProfileString(kSection, kKey, "6", c.path)), c.reason)
             << c.path;
     }
 }
@@ -112,7 +119,7 @@ TEST_F(ProfileFileTest, CreatesEveryMissingFolderWhateverTheSeparators) {
             fs::remove_all(folder_ / "a");
         }
         const ProfileWriteResult result = createFolderOf(c.file);
-        EXPECT_TRUE(result.ok) << c.name << ": " << result.reason;
+        EXPECT_TRUE(result.ok) << c.name << ": " << japaneseReason(result);
         EXPECT_EQ(snapshot(folder_),
                   (std::map<std::string, std::string>{{"a", "<folder>"}, {"a\\b", "<folder>"}}))
             << c.name;
@@ -123,18 +130,18 @@ TEST_F(ProfileFileTest, CreatesEveryMissingFolderWhateverTheSeparators) {
 TEST(CreateFolderOfTest, LeavesDrivesAndSharesAlone) {
     for (const char* file : {"C:\\Mirenza.ini", "C:/Mirenza.ini"}) {
         const ProfileWriteResult result = createFolderOf(file);
-        EXPECT_TRUE(result.ok) << file << ": " << result.reason;
+        EXPECT_TRUE(result.ok) << file << ": " << japaneseReason(result);
     }
-    EXPECT_EQ(createFolderOf("\\\\nosuchserver\\share\\x\\Mirenza.ini")
-                  .reason.rfind("フォルダー「\\\\nosuchserver\\share\\x」を作れません：", 0),
+    EXPECT_EQ(japaneseReason(createFolderOf("\\\\nosuchserver\\share\\x\\Mirenza.ini"))
+                  .rfind("フォルダー「\\\\nosuchserver\\share\\x」を作れません：", 0),
               0u);
 }
 
 TEST_F(ProfileFileTest, AFileWhereAFolderShouldBeIsNamedWithTheCause) {
     writeBytes(folder_ / "config", "a file where the folder should be");
     EXPECT_EQ(
-        createFolderOf(utf8Path(folder_ / "config" / "Mirenza" / "Mirenza.ini")).reason,
-        "フォルダー「" + utf8Path(folder_ / "config") + "」を作れません：Directory name invalid.");
+        japaneseReason(createFolderOf(utf8Path(folder_ / "config" / "Mirenza" / "Mirenza.ini"))),
+        "フォルダー「" + utf8Path(folder_ / "config") + "」を作れません：フォルダーではありません");
 }
 
 }  // namespace

@@ -401,6 +401,76 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+struct SliderKeyCase {
+    const char* name;
+    Qt::Key key;
+    int presses;
+    int sliderValue;  // from 50
+};
+
+void PrintTo(const SliderKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsDialogSliderKeyTest : public SettingsDialogTest,
+                                    public testing::WithParamInterface<SliderKeyCase> {};
+
+// Tabbed to, the slider takes the keys: each arrow moves it towards its own end, as the arrow
+// buttons do; PageUp and PageDown by the large step, Home and End to the ends.
+TEST_P(SettingsDialogSliderKeyTest, KeysMoveTheSliderAndOkStoresTheNewValue) {
+    storeRate("50");
+    open();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), slider());
+    for (int i = 0; i < GetParam().presses; ++i) {
+        pressKey(slider(), GetParam().key);
+    }
+    EXPECT_EQ(slider()->value(), GetParam().sliderValue);
+
+    click(okButton());
+    EXPECT_TRUE(closedWith(QDialog::Accepted));
+    EXPECT_EQ(storedRate(), GetParam().sliderValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsDialogSliderKeyTest,
+                         testing::Values(SliderKeyCase{"Right20", Qt::Key_Right, 20, 70},
+                                         SliderKeyCase{"Left20", Qt::Key_Left, 20, 30},
+                                         SliderKeyCase{"RightPastTheEnd", Qt::Key_Right, 60, 100},
+                                         SliderKeyCase{"PageDown", Qt::Key_PageDown, 1, 60},
+                                         SliderKeyCase{"PageUp", Qt::Key_PageUp, 1, 40},
+                                         SliderKeyCase{"Home", Qt::Key_Home, 1, 1},
+                                         SliderKeyCase{"End", Qt::Key_End, 1, 100}),
+                         [](const testing::TestParamInfo<SliderKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The slider shows that it has the keyboard focus: its edge is drawn in the highlight colour then,
+// and only then.
+TEST_F(SettingsDialogTest, SliderShowsWhenItHasTheFocus) {
+    open();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    const QRgb highlight = slider()->palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu;
+    const auto highlightedEdge = [&] {
+        const QImage shown = slider()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            for (int y : {0, shown.height() - 1}) {
+                count += (shown.pixel(x, y) & 0xFFFFFFu) == highlight ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int unfocused = highlightedEdge();
+    slider()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(slider()->hasFocus());
+    EXPECT_EQ(highlightedEdge(), 2 * slider()->width());
+    EXPECT_LT(unfocused, slider()->width() / 2);
+}
+
 // While the thumb is dragged the value stays; letting go sets it, and OK stores what it became.
 TEST_F(SettingsDialogTest, DraggedThumbChangesTheValueOnlyWhenLetGo) {
     storeRate("25");

@@ -169,9 +169,10 @@ TEST_F(SettingsDialogLogicTest, OkStoresTheRateTextAndCloses) {
 TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
     const fs::path missingFolder = folder_ / "missing";
     settingsFile_ = (missingFolder / "Mirenza.ini").string();
-    const std::string reason =
-        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_).reason;
-    ASSERT_FALSE(reason.empty());
+    const ProfileWriteResult written =
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_);
+    ASSERT_FALSE(written.ok);
+    const std::string reason = saveFailureReason(UiLanguage::Japanese, written.failure);
 
     logic_.load(25, settingsFile_, screen_);
     logic_.ok();
@@ -188,9 +189,10 @@ TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedAndCanBeRetried) {
 // In every language but Japanese the report is English.
 TEST_F(SettingsDialogLogicTest, FailedSaveIsReportedInEnglishOutsideJapanese) {
     settingsFile_ = (folder_ / "missing" / "Mirenza.ini").string();
-    const std::string reason =
-        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_).reason;
-    ASSERT_FALSE(reason.empty());
+    const ProfileWriteResult written =
+        writePrivateProfileString(kSettingsSection, kAppearRateKey, "25", settingsFile_);
+    ASSERT_FALSE(written.ok);
+    const std::string reason = saveFailureReason(UiLanguage::English, written.failure);
     RecordingView view;
     SettingsDialogLogic logic(view, uiLanguageFor("de"));
     logic.load(25, settingsFile_, screen_);
@@ -214,8 +216,9 @@ TEST_F(SettingsDialogLogicTest, OkCreatesThePerUserFolderWhenAskedTo) {
 TEST_F(SettingsDialogLogicTest, AFolderThatCannotBeCreatedIsReported) {
     writeBytes(folder_ / "config", "a file where the folder should be");
     settingsFile_ = utf8Path(folder_ / "config" / "mirenza" / "Mirenza.ini");
-    const std::string reason = createFolderOf(settingsFile_).reason;
-    ASSERT_FALSE(reason.empty());
+    const ProfileWriteResult created = createFolderOf(settingsFile_);
+    ASSERT_FALSE(created.ok);
+    const std::string reason = saveFailureReason(UiLanguage::Japanese, created.failure);
 
     logic_.load(25, SaveTarget(settingsFile_, true), screen_);
     logic_.ok();

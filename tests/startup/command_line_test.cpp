@@ -96,7 +96,9 @@ TEST(CommandLine, HugeOrBrokenTextIsHandledQuietly) {
 TEST(CommandLine, HelpAndVersionAnswerOnlyAsTheWholeCommandLine) {
     EXPECT_EQ(informationText("--version", "1.2.3").value_or(""), "mirenza 1.2.3\n");
     const std::string help = informationText("--help", "1.2.3").value_or("");
-    EXPECT_EQ(help.rfind("usage: mirenza ", 0), 0u) << help;
+    EXPECT_EQ(help.rfind(usageLine(), 0), 0u) << help;
+    EXPECT_EQ(usageLine().rfind("usage: mirenza ", 0), 0u);
+    EXPECT_EQ(usageLine().find('\n'), usageLine().size() - 1) << "one line";
     for (const char* option : {"/s", "/p ID", "/c", "-window-id", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
