@@ -11,24 +11,28 @@ namespace mirenza {
 
 namespace {
 
+// The region (622, 168) 500 x 375 of the sky at the design height.
 constexpr double kRegionLeft = 622;
 constexpr double kRegionTop = 168;
 constexpr double kRegionWidth = 500;
 constexpr double kRegionHeight = 375;
+// At 96 DPI the dialog's client area is 226 pixels wide, and its 200-pixel picture leaves a black
+// strip at the right.
+constexpr double kDialogWidth = 226;
+constexpr double kDialogPictureWidth = 200;
 
-// The region from its corner, `regionWidth` x 375 at the design height, reduced to width x
-// height.
-Surface drawRegion(const SkyCatalogue& catalogue, const TextRenderer& text,
-                   const std::string& language, double regionWidth, std::int32_t width,
-                   std::int32_t height) {
-    const double enlargement = std::max(width / regionWidth, height / kRegionHeight);
+}  // namespace
+
+Surface drawPreviewPicture(const SkyCatalogue& catalogue, const TextRenderer& text,
+                           const std::string& language, std::int32_t width, std::int32_t height) {
+    const double enlargement = std::max(width / kRegionWidth, height / kRegionHeight);
     const auto skyHeight =
         std::max(kDesignHeight, static_cast<std::int32_t>(std::ceil(kDesignHeight * enlargement)));
     const double scale = static_cast<double>(skyHeight) / kDesignHeight;
     const Rect region{
         static_cast<std::int32_t>(std::lround(kRegionLeft * scale)),
         static_cast<std::int32_t>(std::lround(kRegionTop * scale)),
-        std::max(width, static_cast<std::int32_t>(std::lround(regionWidth * scale))),
+        std::max(width, static_cast<std::int32_t>(std::lround(kRegionWidth * scale))),
         std::max(height, static_cast<std::int32_t>(std::lround(kRegionHeight * scale)))};
     const SkyPainter painter(catalogue, skyHeight, language, text);
     Surface columns(region.width, skyHeight);
@@ -36,18 +40,16 @@ Surface drawRegion(const SkyCatalogue& catalogue, const TextRenderer& text,
     return reduceByArea(columns, {0, region.top, region.width, region.height}, width, height);
 }
 
-}  // namespace
-
-Surface drawPreviewPicture(const SkyCatalogue& catalogue, const TextRenderer& text,
-                           const std::string& language, std::int32_t width, std::int32_t height) {
-    return drawRegion(catalogue, text, language, kRegionWidth, width, height);
-}
-
 Surface drawDialogBackground(const SkyCatalogue& catalogue, const TextRenderer& text,
                              const std::string& language, std::int32_t width, std::int32_t height) {
-    return drawRegion(catalogue, text, language,
-                      checkedDivide(kRegionHeight * width, static_cast<double>(height)), width,
-                      height);
+    const auto pictureWidth = static_cast<std::int32_t>(
+        std::lround(checkedDivide(kDialogPictureWidth * width, kDialogWidth)));
+    Surface background(width, height);
+    if (pictureWidth > 0 && height > 0) {
+        const Surface picture = drawPreviewPicture(catalogue, text, language, pictureWidth, height);
+        bitBlt(background, {0, 0, pictureWidth, height}, picture, {0, 0}, RasterOp::SrcCopy);
+    }
+    return background;
 }
 
 }  // namespace mirenza

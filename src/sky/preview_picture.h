@@ -16,9 +16,8 @@ namespace mirenza {
 Surface drawPreviewPicture(const SkyCatalogue& catalogue, const TextRenderer& text,
                            const std::string& language, std::int32_t width, std::int32_t height);
 
-// The settings dialog's background: the same sky at the scale that fits the height, running on
-// to the right as far as the width asks, so that a picture of any proportions is covered
-// without being distorted. Its left 4:3 part is the preview picture at that height.
+// The settings dialog's background at any size: the preview picture over the share of the width
+// that it covers at 96 DPI (200 of 226 pixels), scaled to the height, and black right of it.
 Surface drawDialogBackground(const SkyCatalogue& catalogue, const TextRenderer& text,
                              const std::string& language, std::int32_t width, std::int32_t height);
 

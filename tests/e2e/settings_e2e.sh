@@ -67,8 +67,8 @@ import -window root "$E2E_TMP/screen.png"
 red=$(pixels_where "$E2E_TMP/screen.png" "80x15+$((DIALOG_X + 24))+$((DIALOG_Y + 16))" \
     'r>0.8 && g<0.3 && b<0.3')
 check "the rate's caption is red ($red red pixels)" [ "$red" -gt 60 ]
-lit=$(pixels_where "$E2E_TMP/screen.png" "8x150+$((DIALOG_X + 218))+$DIALOG_Y" 'r+g+b>0')
-check "the sky runs on to the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
+lit=$(pixels_where "$E2E_TMP/screen.png" "16x150+$((DIALOG_X + 210))+$DIALOG_Y" 'r+g+b>0')
+check "the strip right of the picture is black ($lit pixels lit)" [ "$lit" -eq 0 ]
 
 click_dialog $OK_BUTTON
 expect_run_ended "OK"
@@ -99,7 +99,7 @@ rm -f "$INI"
 LC_ALL=$ungenerated open_dialog
 sleep 0.3
 import -window root "$E2E_TMP/ungenerated.png"
-differing=$(compare -metric AE "$E2E_TMP/ungenerated.png" "$E2E_TMP/japanese.png" null: 2>&1)
+differing=$(pixels_differing "$E2E_TMP/ungenerated.png" "$E2E_TMP/japanese.png")
 check "under LC_ALL=$ungenerated the dialog is the Japanese one ($differing pixels differ)" \
     [ "$differing" = 0 ]
 xdotool windowfocus --sync "$DIALOG" key Escape
@@ -115,8 +115,8 @@ check "the renderer draws the Japanese names under LC_ALL=$ungenerated" \
 check "and the English ones differ from them" \
     differ "$E2E_TMP/render-en/frame-1.png" "$E2E_TMP/render-ja/frame-1.png"
 
-# ---- At 150 % and 200 % the dialog grows, and the sky covers it to its right and bottom edges,
-# where a picture of the 96 DPI size would leave them black. ------------------------------------
+# ---- At 150 % and 200 % the dialog grows, and the picture covers what it covers at 96 DPI,
+# scaled: down to the bottom edge and up to the strip, which stays black. ---------------------
 for scale in 1.5 2; do
     rm -f "$INI"
     QT_SCALE_FACTOR=$scale open_dialog
@@ -127,8 +127,13 @@ for scale in 1.5 2; do
         [ "${WIDTH}x$HEIGHT" = "${width}x$height" ]
     sleep 0.3
     import -window root "$E2E_TMP/scaled.png"
-    lit=$(pixels_where "$E2E_TMP/scaled.png" "8x$height+$((X + width - 8))+$Y" 'r+g+b>0')
-    check "at $scale the sky reaches the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
+    strip=$(awk "BEGIN { print int(16 * $scale) }")
+    lit=$(pixels_where "$E2E_TMP/scaled.png" "${strip}x$height+$((X + width - strip))+$Y" 'r+g+b>0')
+    check "at $scale the strip stays black ($lit pixels lit)" [ "$lit" -eq 0 ]
+    # Between the slider's marks and OK, up to the picture's right end: no control there.
+    eval "$(awk "BEGIN { printf \"picture=%d band=%d top=%d rows=%d\", 200 * $scale, 50 * $scale, 48 * $scale, 30 * $scale }")"
+    lit=$(pixels_where "$E2E_TMP/scaled.png" "${band}x$rows+$((X + picture - band))+$((Y + top))" 'r+g+b>0')
+    check "at $scale the picture reaches the strip ($lit pixels lit)" [ "$lit" -gt 0 ]
     lit=$(pixels_where "$E2E_TMP/scaled.png" "$((width / 4))x6+$X+$((Y + height - 6))" 'r+g+b>0')
     check "at $scale the sky reaches the bottom edge ($lit pixels lit)" [ "$lit" -gt 0 ]
     xdotool windowfocus --sync "$DIALOG" key Escape

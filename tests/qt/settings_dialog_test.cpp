@@ -27,10 +27,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
-#include "qt/qt_text_renderer.h"
 #include "settings/settings_file.h"
-#include "sky/built_in_catalogue.h"
-#include "sky/preview_picture.h"
 #include "support/temp_settings_folder.h"
 
 namespace mirenza {
@@ -260,9 +257,9 @@ TEST_F(SettingsDialogTest, TextsAreSetInTheIpaFonts) {
     }
 }
 
-// What the dialog shows: the sky to its right edge, at 96 DPI the preview picture with the sky
-// running on beside it; the red caption, the yellow credit line on the button-text colour.
-TEST_F(SettingsDialogTest, ShowsTheSkyToItsEdgesTheRedCaptionAndTheCreditLine) {
+// What the dialog shows at 96 DPI: the preview picture, and a black strip right of it; the red
+// caption, the yellow credit line on the button-text colour.
+TEST_F(SettingsDialogTest, ShowsThePictureTheBlackStripTheRedCaptionAndTheCreditLine) {
     open();
     const QImage shown = dialog_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(226, 150));
@@ -271,8 +268,6 @@ TEST_F(SettingsDialogTest, ShowsTheSkyToItsEdgesTheRedCaptionAndTheCreditLine) {
     const QImage preview = QImage(QStringLiteral(MIRENZA_ASSETS_DIR "/preview.png"))
                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(preview.size(), QSize(200, 150));
-    const QtTextRenderer text;
-    const Surface sky = drawDialogBackground(builtInCatalogue(), text, "ja", 226, 150);
     int notPreview = 0;
     for (int y = 48; y < 126; ++y) {  // a band without controls
         for (int x = 0; x < 150; ++x) {
@@ -280,16 +275,13 @@ TEST_F(SettingsDialogTest, ShowsTheSkyToItsEdgesTheRedCaptionAndTheCreditLine) {
         }
     }
     EXPECT_EQ(notPreview, 0);
-    int notSky = 0;
     int lit = 0;
     for (int y = 0; y < 150; ++y) {
-        for (int x = 218; x < 226; ++x) {  // the right edge, where no control reaches
-            notSky += colourAt(x, y) != sky.pixel(x, y) ? 1 : 0;
+        for (int x = 210; x < 226; ++x) {  // the strip, right of the buttons and the slider
             lit += colourAt(x, y) != 0 ? 1 : 0;
         }
     }
-    EXPECT_EQ(notSky, 0);
-    EXPECT_GT(lit, 0) << "no sky at the right edge";
+    EXPECT_EQ(lit, 0) << "the strip right of the picture is not black";
 
     const auto countIn = [&](const char* name, const std::function<bool(QColor)>& test) {
         const QRect place = control<QWidget>(name)->geometry();

@@ -191,22 +191,22 @@ TEST(SkyOverlay, DrawsLinesAndNamesThatCrossTheJoinOnBothSides) {
     }
 }
 
-// The settings dialog's background at any size: the preview picture at its height, the sky
-// running on to the right edge, so that a picture wider than 4:3 is neither squeezed nor left
-// uncovered.
-TEST(DialogBackground, IsThePreviewPictureWithTheSkyRunningOnToTheRightEdge) {
+// The settings dialog's background at any size: the preview picture over what it covers at 96 DPI,
+// scaled, and the strip right of it black.
+TEST(DialogBackground, IsThePreviewPictureScaledWithABlackStripBesideIt) {
     const fixtures::BoxTextRenderer text;
     const struct {
         std::int32_t width;
         std::int32_t height;
-    } kDialogs[] = {{226, 150}, {339, 225}, {452, 300}};  // 96, 144 and 192 DPI
+        std::int32_t pictureWidth;
+    } kDialogs[] = {{226, 150, 200}, {339, 225, 300}, {452, 300, 400}};  // 96, 144 and 192 DPI
     for (const auto& dialog : kDialogs) {
         SCOPED_TRACE(dialog.height);
         const Surface background =
             drawDialogBackground(builtInCatalogue(), text, "ja", dialog.width, dialog.height);
         ASSERT_EQ(background.width(), dialog.width);
         ASSERT_EQ(background.height(), dialog.height);
-        const std::int32_t previewWidth = dialog.height * 4 / 3;
+        const std::int32_t previewWidth = dialog.pictureWidth;
         const Surface preview =
             drawPreviewPicture(builtInCatalogue(), text, "ja", previewWidth, dialog.height);
         int differing = 0;
@@ -221,7 +221,7 @@ TEST(DialogBackground, IsThePreviewPictureWithTheSkyRunningOnToTheRightEdge) {
             }
         }
         EXPECT_EQ(differing, 0);
-        EXPECT_GT(litBeside, 0) << "the sky does not run on beside the preview picture";
+        EXPECT_EQ(litBeside, 0) << "the strip beside the picture is not black";
     }
 }
 
