@@ -23,8 +23,9 @@ packages_for() {
         windows) echo g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine \
             wine64 nsis osslsigncode openssl xvfb xdotool x11-utils imagemagick \
             fonts-ipafont-gothic fonts-ipafont-mincho e2fsprogs ;;
-        # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result.
-        package) echo dpkg-dev lintian ;;
+        # dpkg-shlibdeps, dpkg-gencontrol and dpkg-buildflags; lintian checks the result, and
+        # python3-debian reads the copyright file in the tests.
+        package) echo dpkg-dev lintian python3-debian ;;
         # scripts/debian-root.sh: a Debian root of another release to build and test in.
         root) echo mmdebstrap ;;
     esac

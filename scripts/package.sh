@@ -64,7 +64,7 @@ find "$stage/usr/share/man" -type f -exec gzip -9n {} +
 doc=$stage/usr/share/doc/mirenza
 mkdir -p "$doc" "$stage/DEBIAN"
 # The copyright file ends with the star catalogue's licence, in the format's indented form
-# (the text comes with DOS line ends).
+# (the text comes with DOS line ends); the project's own MIT licence stands in it already.
 {
     cat desktop/debian/copyright
     printf '\nLicense: BSD-3-Clause\n'
@@ -79,7 +79,8 @@ mirenza ($version) unstable; urgency=medium
 
  -- $maintainer  $(date -R -u -d "@$SOURCE_DATE_EPOCH")
 EOF
-gzip -9n -c "$meta/changelog" >"$doc/changelog.Debian.gz"
+# A native package (no Debian revision) keeps its one changelog as changelog.gz.
+gzip -9n -c "$meta/changelog" >"$doc/changelog.gz"
 
 # The libraries' packages, from what the programs link (into substvars), then the control file
 # with them, the version from the changelog and the installed size.

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
         const mirenza::ProfileWriteResult result = mirenza::writePrivateProfileString(
             mirenza::kSettingsSection, mirenza::kAppearRateKey, kSavedRates[turn], argv[1]);
         if (!result.ok) {
-            std::fprintf(stderr, "save failed: %s\n",
-                         saveFailureReason(UiLanguage::English, result.failure).c_str());
+            std::fprintf(
+                stderr, "save failed: %s\n",
+                mirenza::saveFailureReason(mirenza::UiLanguage::English, result.failure).c_str());
             return 1;
         }
         if (::write(STDOUT_FILENO, "s", 1) != 1) {

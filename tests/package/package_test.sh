@@ -40,7 +40,7 @@ expected_files() {
     (cd "$E2E_TMP/cmake-install" && find . ! -type d | cut -c2- |
         sed 's|^/usr/share/man/.*|&.gz|')
     echo /usr/share/doc/mirenza/copyright
-    echo /usr/share/doc/mirenza/changelog.Debian.gz
+    echo /usr/share/doc/mirenza/changelog.gz
 }
 EXPECTED=$(expected_files | LC_ALL=C sort)
 
@@ -56,6 +56,10 @@ package_state() {
 }
 
 not() { ! "$@"; }
+
+COPYRIGHT=/usr/share/doc/mirenza/copyright
+dep5_parses() { /usr/bin/python3 "$ROOT/tests/package/dep5.py" "$COPYRIGHT"; }
+licence_of() { /usr/bin/python3 "$ROOT/tests/package/dep5.py" "$COPYRIGHT" "$1"; }
 
 field_names() { # field_names FIELD: the packages that the package's FIELD names, one a line
     dpkg-deb -f "$DEB" "$1" | tr ',|' '\n' | awk 'NF { print $1 }'
@@ -90,9 +94,7 @@ licence_included() {
 
 check "the package is named mirenza_${VERSION}_$(dpkg --print-architecture).deb" \
     same_text "mirenza_${VERSION}_$(dpkg --print-architecture).deb" "$(basename "$DEB")"
-check "lintian says nothing but the changelog's name for a version without a Debian revision" \
-    same_text "W: mirenza: wrong-name-for-changelog-of-native-package [usr/share/doc/mirenza/changelog.Debian.gz]" \
-    "$(lintian "$DEB" 2>/dev/null)"
+check "lintian says nothing" same_text "" "$(lintian "$DEB" 2>/dev/null)"
 for font in fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback \
     fonts-nanum; do
     check "it depends on $font" names Depends "$font"
@@ -127,12 +129,17 @@ check "man finds the compressed page" same_text /usr/share/man/man6/mirenza.6.gz
 check "the page's version is the package's ($VERSION)" \
     grep -qF "\"Mirenza $VERSION\"" <<<"$(zcat /usr/share/man/man6/mirenza.6.gz | grep '^\.TH')"
 check "the changelog's entry is for $VERSION" same_text "mirenza ($VERSION) unstable; urgency=medium" \
-    "$(zcat /usr/share/doc/mirenza/changelog.Debian.gz | head -n1)"
+    "$(zcat /usr/share/doc/mirenza/changelog.gz | head -n1)"
 check "the copyright file is in the machine-readable format" \
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     /usr/share/doc/mirenza/copyright
-check "it puts the pictures under BSD-3-Clause" grep -qx "License: BSD-3-Clause" \
-    <<<"$(grep -A2 -x 'Files: assets/\*' /usr/share/doc/mirenza/copyright)"
+check "the copyright file parses as DEP-5" dep5_parses
+check "it puts the project's files under MIT" same_text MIT "$(licence_of desktop/mirenza.6.in)"
+check "it puts the saucer and the icon under MIT" \
+    same_text "MIT MIT" "$(licence_of assets/saucer-sheet.png) $(licence_of assets/mirenza.ico)"
+check "it puts the catalogue and the sky pictures under BSD-3-Clause" \
+    same_text "BSD-3-Clause BSD-3-Clause BSD-3-Clause" \
+    "$(licence_of assets/sky-catalogue.bin) $(licence_of assets/star-sky.png) $(licence_of docs/saver-star-sky.png)"
 check "it holds the star catalogue's licence" licence_included
 
 if ! purge; then
