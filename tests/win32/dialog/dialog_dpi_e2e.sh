@@ -110,10 +110,18 @@ for dpi in "${dpis[@]}"; do
     check "$dpi DPI: the dialog is ${width}x$height (${WIDTH}x$HEIGHT)" \
         [ "${WIDTH}x$HEIGHT" = "${width}x$height" ]
     import -window root "$E2E_TMP/screen-$dpi.png"
-    # Down the right edge below the slider's marks, and along the bottom left of the credit
-    # line: a picture of the 96 DPI size leaves both black above 96 DPI.
-    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" "6x$((height / 2))+$((X + width - 6))+$((Y + height / 2))")
-    check "$dpi DPI: the sky reaches the right edge ($lit pixels lit)" [ "$lit" -gt 0 ]
+    # The picture covers what it covers at 96 DPI, scaled: up to the strip at the right, which
+    # stays black, and along the bottom left of the credit line. A picture of the 96 DPI size
+    # would leave the band before the strip and the bottom black above 96 DPI.
+    strip=$((16 * dpi / 96))
+    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" "${strip}x$height+$((X + width - strip))+$Y")
+    check "$dpi DPI: the strip right of the picture is black ($lit pixels lit)" [ "$lit" -eq 0 ]
+    # Between the slider's marks and OK, up to the picture's right end: no control there.
+    picture=$((200 * dpi / 96))
+    band=$((50 * dpi / 96))
+    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" \
+        "${band}x$((30 * dpi / 96))+$((X + picture - band))+$((Y + 48 * dpi / 96))")
+    check "$dpi DPI: the picture reaches the strip ($lit pixels lit)" [ "$lit" -gt 0 ]
     lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" "$((width / 4))x4+$X+$((Y + height - 4))")
     check "$dpi DPI: the sky reaches the bottom edge ($lit pixels lit)" [ "$lit" -gt 0 ]
     # Black on the Cancel button's face inside its frame, yellow on the credit line's band, red
