@@ -16,8 +16,6 @@ SystemErrorKind systemErrorKindOf(std::uint32_t code) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             return SystemErrorKind::DiskFull;
-        case ERROR_DISK_QUOTA_EXCEEDED:
-            return SystemErrorKind::QuotaExceeded;
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
         case ERROR_BAD_NETPATH:
