@@ -153,7 +153,36 @@ void tickAfterClick(benchmark::State& state, const Screen& screen) {
     }
 }
 
+// Drawing the constellation sky: a whole turn at 768 rows (start-up and a click up to that
+// height) and the ring's 64 columns ahead at 2160 rows, along the turn. Timeless, and with the Moon
+// and the planets of a moment that moves on a minute with every drawing, so that each one works
+// their places and their names out anew, as the saver's clock has it.
+void constellationSky(benchmark::State& state, std::int32_t height, std::int32_t columns,
+                      bool bodies) {
+    UnixSeconds moment = 1767225600;  // 2026-01-01
+    const ProgramSky sky("ja",
+                         bodies ? SkyMoment([&moment] { return moment += 60; }) : SkyMoment());
+    Surface target(columns, height);
+    const std::int32_t turn = 4 * height;
+    sky.source().drawSky(target, 0, true);  // the figures and the names laid out once
+    std::int32_t column = 0;
+    for (auto _ : state) {
+        sky.source().drawSky(target, column, true);
+        column = (column + columns) % turn;
+        benchmark::DoNotOptimize(target.data());
+    }
+}
+
 const bool kRegistered = [] {
+    for (const bool bodies : {false, true}) {
+        const std::string with = bodies ? "/bodies" : "/timeless";
+        benchmark::RegisterBenchmark(("constellation_sky_turn/768" + with).c_str(),
+                                     constellationSky, 768, 3072, bodies)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("constellation_sky_ahead/2160" + with).c_str(),
+                                     constellationSky, 2160, 64, bodies)
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const Screen& screen : kScreens) {
         benchmark::RegisterBenchmark(("tick/" + screen.name).c_str(), tick, screen)
             ->Unit(benchmark::kMicrosecond);

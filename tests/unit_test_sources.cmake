@@ -25,6 +25,7 @@ set(mirenza_portable_unit_tests
   settings/settings_dialog_logic_test.cpp
   sky/body_places_test.cpp
   sky/catalogue_codec_test.cpp
+  sky/sky_moment_test.cpp
   sky/sky_painting_test.cpp
   sky/star_places_test.cpp
   settings/settings_location_test.cpp

@@ -21,10 +21,12 @@ void ScaledSky::scale(bool constellations) {
                StretchMode::OrScans);
     pixels_ = std::move(scaled);
     constellations_ = constellations;
+    movedSinceDrawn_ = 0;
 }
 
 void ScaledSky::moveTo(std::int32_t left, bool constellations) {
-    if (constellations != constellations_) {
+    movedSinceDrawn_ += ((left - left_) % turnWidth_ + turnWidth_) % turnWidth_;
+    if (constellations != constellations_ || (constellations && movedSinceDrawn_ >= turnWidth_)) {
         scale(constellations);
     }
     left_ = left;

@@ -23,7 +23,9 @@ void SkyRing::moveTo(std::int32_t left, bool constellations) {
         keptFrom_ = keptTo_ = shownFrom;
     }
     const std::int32_t width = ring_.width();
-    const bool wholeTurnKept = width == turnWidth_ && keptTo_ - keptFrom_ == turnWidth_;
+    // A whole turn kept is drawn once; the constellation sky again each turn, for its bodies.
+    const bool wholeTurnKept = width == turnWidth_ && keptTo_ - keptFrom_ == turnWidth_ &&
+                               !(constellations_ && shownFrom - keptFrom_ >= turnWidth_);
     if (!wholeTurnKept && keptTo_ < shownFrom + std::min(shown_.width, width)) {
         // The ring then holds the columns from the first shown one on, as many as it takes.
         drawColumns(std::max(keptTo_, shownFrom), shownFrom + width);

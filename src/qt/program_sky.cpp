@@ -6,7 +6,7 @@
 
 namespace mirenza {
 
-ProgramSky::ProgramSky(std::string language)
-    : sky_(builtInCatalogue(), std::move(language), text_) {}
+ProgramSky::ProgramSky(std::string language, SkyMoment moment)
+    : sky_(builtInCatalogue(), std::move(language), text_, std::move(moment)) {}
 
 }  // namespace mirenza

@@ -8,10 +8,11 @@
 namespace mirenza {
 
 // The program's skies, drawn from the catalogue it carries, their names set by Qt in one
-// language.
+// language; the constellation sky with the Moon and the planets of the moment `moment` gives
+// (none without one).
 class ProgramSky {
 public:
-    explicit ProgramSky(std::string language);
+    explicit ProgramSky(std::string language, SkyMoment moment = {});
     ProgramSky(const ProgramSky&) = delete;
     ProgramSky& operator=(const ProgramSky&) = delete;
 

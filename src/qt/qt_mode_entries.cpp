@@ -62,7 +62,7 @@ bool QtModeEntries::drawsInLockerWindows() const {
 
 void QtModeEntries::startFullScreen(const RunSettings& settings,
                                     std::optional<std::uint32_t> hostWindow) {
-    sky_ = std::make_unique<ProgramSky>(settings.language);
+    sky_ = std::make_unique<ProgramSky>(settings.language, skyMomentOfEnvironment());
     const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
     if (!hostWindow) {
         const std::vector<QScreen*> screens = primaryFirst();

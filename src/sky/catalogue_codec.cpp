@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kMagic = "MZSKY\x01";
 constexpr double kPlaceUnits = 10000.0;
 constexpr double kMagnitudeUnits = 100.0;
+// The bodies' absolute magnitudes come with three decimals.
+constexpr double kAbsoluteMagnitudeUnits = 1000.0;
 
 // Right ascension is stored as the catalogue's longitude, -180 to 180: a negative one is
 // 360 degrees on.
@@ -57,9 +59,9 @@ public:
         }
         i32(dec);
     }
-    void magnitude(double value) {
-        const auto stored = static_cast<std::int32_t>(std::lround(value * kMagnitudeUnits));
-        if (stored / kMagnitudeUnits != value) {
+    void magnitude(double value, double units = kMagnitudeUnits) {
+        const auto stored = static_cast<std::int32_t>(std::lround(value * units));
+        if (stored / units != value) {
             inexact("magnitude");
         }
         i32(stored);
@@ -73,11 +75,11 @@ public:
             }
         }
     }
-    void names(const std::vector<NamedPoint>& points) {
+    void names(const std::vector<NamedPoint>& points, double magnitudeUnits = kMagnitudeUnits) {
         count(points.size());
         for (const NamedPoint& named : points) {
             point(named.at);
-            magnitude(named.magnitude);
+            magnitude(named.magnitude, magnitudeUnits);
             count(named.names.size());
             for (const auto& [language, text] : named.names) {
                 this->text(language);
@@ -126,7 +128,7 @@ public:
         const double ra = raOf(i32());
         return {ra, i32() / kPlaceUnits};
     }
-    double magnitude() { return i32() / kMagnitudeUnits; }
+    double magnitude(double units = kMagnitudeUnits) { return i32() / units; }
     std::vector<std::vector<SkyPoint>> polylines() {
         std::vector<std::vector<SkyPoint>> lines(count(4));
         for (auto& line : lines) {
@@ -137,11 +139,11 @@ public:
         }
         return lines;
     }
-    std::vector<NamedPoint> names() {
+    std::vector<NamedPoint> names(double magnitudeUnits = kMagnitudeUnits) {
         std::vector<NamedPoint> points(count(16));
         for (NamedPoint& named : points) {
             named.at = point();
-            named.magnitude = magnitude();
+            named.magnitude = magnitude(magnitudeUnits);
             named.names.resize(count(8));
             for (auto& [language, text] : named.names) {
                 language = this->text();
@@ -177,6 +179,7 @@ std::vector<std::uint8_t> encodeCatalogue(const SkyCatalogue& catalogue) {
     out.names(catalogue.constellationNames);
     out.names(catalogue.starNames);
     out.names(catalogue.deepSkyNames);
+    out.names(catalogue.solarSystemNames, kAbsoluteMagnitudeUnits);
     return out.take();
 }
 
@@ -198,6 +201,7 @@ SkyCatalogue decodeCatalogue(std::span<const std::uint8_t> bytes) {
     catalogue.constellationNames = in.names();
     catalogue.starNames = in.names();
     catalogue.deepSkyNames = in.names();
+    catalogue.solarSystemNames = in.names(kAbsoluteMagnitudeUnits);
     if (!in.atEnd()) {
         throw RunTimeError("星のカタログが壊れています (the star catalogue is malformed)");
     }

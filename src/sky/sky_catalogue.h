@@ -46,6 +46,9 @@ struct SkyCatalogue {
     std::vector<NamedPoint> starNames;                   // bright stars, brightest first
     std::vector<NamedPoint> deepSkyNames;                // Messier objects, brightest first
     std::vector<std::vector<SkyPoint>> milkyWayOutline;  // rings; the band lies between them
+    // The Moon, Mercury, Venus, Mars, Jupiter and Saturn, in that order, named; their magnitude
+    // is the absolute one (H), their place is not kept but worked out for a moment.
+    std::vector<NamedPoint> solarSystemNames;
 };
 
 // The catalogue's code for a language the system names by its ISO code ("cs" is "cz" there).

@@ -1,5 +1,7 @@
 #include "sky/sky_overlay.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sky/star_field.h"
@@ -48,6 +50,26 @@ private:
     std::int32_t height_;
     std::vector<SkyBox> taken_;
 };
+
+struct BodyLook {
+    float red;
+    float green;
+    float blue;
+};
+
+// Each planet's own colour; the Moon's is drawn by its phase.
+constexpr std::array<BodyLook, kSolarSystemBodies> kBodyLooks = {{
+    {1.0f, 1.0f, 1.0f},     // the Moon
+    {0.86f, 0.82f, 0.76f},  // Mercury, grey
+    {1.0f, 0.97f, 0.84f},   // Venus, pale yellow
+    {1.0f, 0.50f, 0.30f},   // Mars, red
+    {1.0f, 0.88f, 0.72f},   // Jupiter, cream
+    {0.98f, 0.82f, 0.50f},  // Saturn, gold
+}};
+
+constexpr double kMoonRadiusKm = 1737.4;
+constexpr double kKmPerAu = 149597870.7;
+constexpr double kDegrees = 180 / 3.14159265358979323846;
 
 class NamePlacer {
 public:
@@ -206,6 +228,106 @@ SkyOverlay layOutOverlay(const SkyCatalogue& catalogue, const SkyProjection& pro
                           kDeepSkyColour);
     }
     return overlay;
+}
+
+}  // namespace mirenza
+
+namespace mirenza {
+
+namespace {
+
+double dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The sun's direction from the Moon on the picture's axes at the Moon's place.
+Vector3 sunwardOnPicture(Vector3 moon, Vector3 sun) {
+    const SkyPoint at = skyPointOf(moon);
+    const double ra = at.ra / kDegrees;
+    const double dec = at.dec / kDegrees;
+    const Vector3 east{-std::sin(ra), std::cos(ra), 0};
+    const Vector3 north{-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra),
+                        std::cos(dec)};
+    const Vector3 away{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+    const Vector3 toSun{sun.x - moon.x, sun.y - moon.y, sun.z - moon.z};
+    const double size = length(toSun);
+    // East is to the left on the sky, north up.
+    return {-dot(toSun, east) / size, -dot(toSun, north) / size, -dot(toSun, away) / size};
+}
+
+}  // namespace
+
+BodyOverlay layOutBodies(const SkyOverlay& overlay, const SolarSystemPlaces& places,
+                         const SkyCatalogue& catalogue, const SkyProjection& projection,
+                         const TextRenderer& text, std::string_view language) {
+    const double scale = projection.scale();
+    BodyOverlay result;
+    for (std::size_t i = 0; i < kSolarSystemBodies; ++i) {
+        const auto body = static_cast<SolarSystemBody>(i);
+        const BodyPlace& place = places.bodies[i];
+        const SkyPixel at = projection.toImage(skyPointOf(place.fromEarth));
+        const BodyLook& look = kBodyLooks[i];
+        if (body == SolarSystemBody::Moon) {
+            const double distanceKm = length(place.fromEarth) * kKmPerAu;
+            const double radius =
+                std::asin(kMoonRadiusKm / distanceKm) * kDegrees * projection.pixelsPerDegree();
+            result.bodies.push_back({body, at, radius, look.red, look.green, look.blue, false,
+                                     sunwardOnPicture(place.fromEarth, places.sunFromEarth)});
+            continue;
+        }
+        // As bright as a star of the magnitude the planet shows at its distances.
+        const double absolute =
+            i < catalogue.solarSystemNames.size() ? catalogue.solarSystemNames[i].magnitude : 0.0;
+        const double magnitude =
+            absolute + 5 * std::log10(length(place.fromSun) * length(place.fromEarth));
+        const StarLight light = starLight(magnitude);
+        result.bodies.push_back({body,
+                                 at,
+                                 light.radius * scale,
+                                 look.red * light.peak,
+                                 look.green * light.peak,
+                                 look.blue * light.peak,
+                                 light.glows,
+                                 {}});
+    }
+
+    // The bright stars, the rings and the discs come first; then the bodies' names, in order.
+    LabelSpace space(projection.width(), projection.height());
+    for (const SkyBox& obstacle : overlay.obstacles) {
+        space.take(obstacle);
+    }
+    for (const PlacedBody& body : result.bodies) {
+        const SkyBox disc{body.at.x - body.radius, body.at.y - body.radius, 2 * body.radius,
+                          2 * body.radius};
+        result.discs.push_back(disc);
+        space.take(disc);
+    }
+    SkyOverlay named;
+    NamePlacer names(named, space, text, language, scale);
+    for (std::size_t i = 0; i < result.bodies.size() && i < catalogue.solarSystemNames.size();
+         ++i) {
+        names.placeBeside(catalogue.solarSystemNames[i].nameIn(language), result.bodies[i].at,
+                          result.bodies[i].radius, kBodyNameColour);
+    }
+    result.names = std::move(named.names);
+
+    // The overlay's names give way where a body or its name now is.
+    const double width = projection.width();
+    result.hidesName.reserve(overlay.names.size());
+    for (const PlacedName& name : overlay.names) {
+        bool covered = false;
+        for (const double shift : {-width, 0.0, width}) {
+            const SkyBox box = name.box.shifted(shift);
+            for (const SkyBox& disc : result.discs) {
+                covered = covered || box.intersects(disc);
+            }
+            for (const PlacedName& bodyName : result.names) {
+                covered = covered || box.intersects(bodyName.box);
+            }
+        }
+        result.hidesName.push_back(covered);
+    }
+    return result;
 }
 
 }  // namespace mirenza

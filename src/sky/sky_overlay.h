@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sky/body_places.h"
 #include "sky/sky_catalogue.h"
 #include "sky/sky_projection.h"
 #include "sky/text_renderer.h"
@@ -63,9 +64,41 @@ inline constexpr std::uint32_t kFigureColour = 0x8C2020;
 inline constexpr std::uint32_t kConstellationNameColour = 0x6090FF;
 inline constexpr std::uint32_t kStarNameColour = 0xFFDE60;
 inline constexpr std::uint32_t kDeepSkyColour = 0x64D678;
+inline constexpr std::uint32_t kBodyNameColour = 0xF0B4E8;
 
 // The catalogue's names are kept by reference: the catalogue must outlive the overlay.
 SkyOverlay layOutOverlay(const SkyCatalogue& catalogue, const SkyProjection& projection,
+                         const TextRenderer& text, std::string_view language);
+
+// The Moon or a planet where the projection puts it at a moment.
+struct PlacedBody {
+    SolarSystemBody body;
+    SkyPixel at;
+    double radius;  // of its disc, in pixels
+    // A planet's light at the middle of its disc, as a star of its magnitude gives it (each
+    // channel 0 to 1), and whether it glows as the brightest stars do.
+    float red;
+    float green;
+    float blue;
+    bool glows;
+    // The direction of the sun from the Moon on the picture's axes: x to the right, y down, z
+    // towards the viewer; the half of the Moon that faces it is lit.
+    Vector3 sunward;
+};
+
+// The bodies of a moment over the constellation sky, with their names, which the same placement
+// keeps clear of the bright stars, the rings and each other. A name of the overlay that a body's
+// disc or name would cover is hidden for that moment.
+struct BodyOverlay {
+    std::vector<PlacedBody> bodies;
+    std::vector<PlacedName> names;
+    std::vector<bool> hidesName;  // for each of the overlay's names
+    std::vector<SkyBox> discs;    // what each body's disc keeps free
+};
+
+// The bodies' names are kept by reference: the catalogue must outlive the result.
+BodyOverlay layOutBodies(const SkyOverlay& overlay, const SolarSystemPlaces& places,
+                         const SkyCatalogue& catalogue, const SkyProjection& projection,
                          const TextRenderer& text, std::string_view language);
 
 }  // namespace mirenza

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/run_time_error.h"
+#include "sky/body_raster.h"
 #include "sky/overlay_raster.h"
 
 namespace mirenza {
@@ -52,12 +53,23 @@ const SkyOverlay& SkyPainter::overlay() const {
     return *overlay_;
 }
 
-void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellations) const {
+const BodyOverlay& SkyPainter::bodies(UnixSeconds moment) const {
+    if (bodiesMoment_ != moment) {
+        bodies_ = layOutBodies(overlay(), solarSystemAt(moment), catalogue_, projection_, text_,
+                               language_);
+        bodiesMoment_ = moment;
+    }
+    return bodies_;
+}
+
+void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellations,
+                      std::optional<UnixSeconds> moment) const {
     const std::int32_t width = turnWidth();
     if (target.height() != height() || target.width() > width || firstColumn < 0 ||
         firstColumn >= width) {
         throw RunTimeError("空を描く範囲が不正です (sky columns out of range)");
     }
+    const BodyOverlay* const bodiesThen = constellations && moment ? &bodies(*moment) : nullptr;
     // The star sky a chunk at a time, then what lies over it a piece of the turn at a time, so
     // that each name is set once however many chunks it spans.
     for (const bool overlay : {false, true}) {
@@ -71,7 +83,7 @@ void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellat
             Surface piece =
                 Surface::borrow(target.row(0) + done, pieceWidth, height(), target.stride());
             if (overlay) {
-                drawOverlay(piece, {column, pieceWidth});
+                drawOverlay(piece, {column, pieceWidth}, bodiesThen);
             } else {
                 drawStars(piece, {column, pieceWidth});
             }
@@ -101,7 +113,8 @@ void SkyPainter::drawStars(Surface& target, ColumnRange columns) const {
     }
 }
 
-void SkyPainter::drawOverlay(Surface& target, ColumnRange columns) const {
+void SkyPainter::drawOverlay(Surface& target, ColumnRange columns,
+                             const BodyOverlay* bodies) const {
     const SkyOverlay& layout = overlay();
     const double width = turnWidth();
     // Everything is drawn where it lies and one turn to either side, in pixels of the target.
@@ -117,17 +130,32 @@ void SkyPainter::drawOverlay(Surface& target, ColumnRange columns) const {
                       kDeepSkyColour);
         }
     }
+    if (bodies) {
+        for (const double shift : shifts) {
+            for (const PlacedBody& body : bodies->bodies) {
+                drawBody(target, body, shift);
+            }
+        }
+    }
     const TextStyle style{layout.textSize, language_};
     // A glyph may reach a little past the box its name keeps free.
     const double reach = layout.textSize;
-    for (const double shift : shifts) {
-        for (const PlacedName& name : layout.names) {
-            const double left = name.box.left + shift;
-            if (left - reach < columns.count && left + name.box.width + reach > 0) {
-                text_.draw(target, {name.baseline.x + shift, name.baseline.y}, name.text, style,
-                           name.colour);
+    auto drawNames = [&](const std::vector<PlacedName>& names, const std::vector<bool>* hidden) {
+        for (const double shift : shifts) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const PlacedName& name = names[i];
+                const double left = name.box.left + shift;
+                if ((!hidden || !(*hidden)[i]) && left - reach < columns.count &&
+                    left + name.box.width + reach > 0) {
+                    text_.draw(target, {name.baseline.x + shift, name.baseline.y}, name.text, style,
+                               name.colour);
+                }
             }
         }
+    };
+    drawNames(layout.names, bodies ? &bodies->hidesName : nullptr);
+    if (bodies) {
+        drawNames(bodies->names, nullptr);
     }
 }
 

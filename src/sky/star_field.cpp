@@ -52,6 +52,14 @@ double starRadius(double magnitude) {
     return std::clamp(0.5 + 0.28 * (6.5 - magnitude), 0.6, 2.4);
 }
 
+StarLight starLight(double magnitude) {
+    // Faint stars are dim dots, the brighter ones full discs with a faint glow around.
+    return {
+        starRadius(magnitude),
+        static_cast<float>(std::clamp(0.5 + 0.125 * (kFaintestMagnitude - magnitude), 0.5, 1.0)),
+        magnitude < 1.5};
+}
+
 StarField::StarField(const std::vector<CatalogueStar>& stars, const SkyProjection& projection)
     : width_(projection.width()), height_(projection.height()) {
     for (const CatalogueStar& star : stars) {
@@ -59,17 +67,16 @@ StarField::StarField(const std::vector<CatalogueStar>& stars, const SkyProjectio
             continue;
         }
         const SkyPixel at = projection.toImage(star.at);
-        const double radius = starRadius(star.magnitude) * projection.scale();
+        const StarLight look = starLight(star.magnitude);
+        const double radius = look.radius * projection.scale();
         if (at.y + radius < 0 || at.y - radius > height_) {
             continue;
         }
-        // Faint stars are dim dots, the brighter ones full discs with a faint glow around.
-        const float peak = static_cast<float>(
-            std::clamp(0.5 + 0.125 * (kFaintestMagnitude - star.magnitude), 0.5, 1.0));
+        const float peak = look.peak;
         stars_.push_back(
             {at, radius,
              Light{star.colour.red * peak, star.colour.green * peak, star.colour.blue * peak},
-             star.magnitude < 1.5});
+             look.glows});
     }
 }
 

@@ -18,6 +18,15 @@ struct Light {
 // The radius of a star's disc at the design height, by its magnitude.
 double starRadius(double magnitude);
 
+// How a star of a magnitude is drawn at the design height: its disc's radius, the light at its
+// middle (0 to 1 of its colour) and whether a faint glow surrounds it.
+struct StarLight {
+    double radius;
+    float peak;
+    bool glows;
+};
+StarLight starLight(double magnitude);
+
 // The stars of the catalogue placed on the sky of one height.
 class StarField {
 public:

@@ -26,7 +26,7 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::st
     : WindowBase(runtime),
       marksRun_(marksRun),
       monitors_(windowsFor(monitors)),
-      sky_(builtInCatalogue(), std::move(language), text_),
+      sky_(builtInCatalogue(), std::move(language), text_, skyMomentOfEnvironment()),
       display_(
           SaverServices{{}, monitorFrames(), runtime, runtime, random_, pictures_, sky_, start_},
           appearRate) {}

@@ -6,6 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/imagemagick.sh"
 
 : "${MIRENZA:?path of the mirenza binary}"
 E2E_TMP=$(mktemp -d)
+# Every saver and every rendered frame show the Moon and the planets of one moment, so that the
+# constellation sky on the screen is the rendered one (Jupiter is in its first screens).
+export MIRENZA_SKY_DATE=2026-01-26T18:00:00Z
 E2E_PIDS=()
 E2E_PASSED=0
 E2E_FAILED=0

@@ -20,6 +20,16 @@ cp "$MIRENZA" "$E2E_TMP/bin/mirenza"
 frame_signatures "$E2E_TMP/stars"
 frame_signatures "$E2E_TMP/constellations"
 
+# The moment moves the Moon and the planets of the constellation sky alone.
+"$MIRENZA_RENDER" --size 1024x768 --date 1950-01-01T00:00:00Z --frames 0 --out "$E2E_TMP/1950" ||
+    fail "mirenza-render draws the star sky of 1950"
+check "the star sky is the same whatever the date" \
+    [ "$(identify -format '%#' "$E2E_TMP/1950/frame-0.png")" = \
+    "$(identify -format '%#' "$E2E_TMP/stars/frame-0.png")" ]
+"$MIRENZA_RENDER" --date 2026-02-30T00:00:00Z --out "$E2E_TMP/bad" 2>"$E2E_TMP/bad-date"
+check "mirenza-render refuses a date that does not exist, with status 2" [ $? -eq 2 ]
+check "and says which" grep -q 'invalid --date' "$E2E_TMP/bad-date"
+
 # Prints the tick of the rendered frame of SKY that the screen shows pixel for pixel, once it
 # does, within five seconds: a click has the next frame draw the other sky first.
 screen_matches() { # screen_matches SKY

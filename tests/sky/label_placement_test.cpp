@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qt_sky_fixture.h"
+#include "sky/body_places.h"
 #include "sky/sky_overlay.h"
 #include "sky/star_field.h"
 #include "sky_places.h"
@@ -135,6 +136,54 @@ TEST_P(LabelPlacement, EachNameIsDrawnInsideItsBox) {
         }
         EXPECT_GT(inked, 0) << name.text;
         EXPECT_LE(outside, slack) << name.text;
+    }
+}
+
+// With the Moon and the planets of a moment in: their names keep clear of every name shown, of
+// the rings, of the bright stars and of every body's disc, and no name shown lies over a disc.
+TEST_P(LabelPlacement, TheBodiesAndTheirNamesCollideWithNothing) {
+    const SkyProjection projection(kColumnZeroRa, height());
+    // The Moon by the Pleiades and the Hyades, among the names of Taurus; 1950; 2100.
+    for (const UnixSeconds moment : {1767139200LL, -631152000LL, 4102444800LL}) {
+        SCOPED_TRACE(testing::Message() << "at " << moment);
+        const BodyOverlay bodies = layOutBodies(overlay, solarSystemAt(moment), builtInCatalogue(),
+                                                projection, qtText(), language());
+        std::vector<SkyBox> shown;
+        for (std::size_t i = 0; i < overlay.names.size(); ++i) {
+            if (!bodies.hidesName[i]) {
+                shown.push_back(overlay.names[i].box);
+            }
+        }
+        for (const SkyBox& disc : bodies.discs) {
+            for (const SkyBox& name : shown) {
+                for (const double shift : shifts) {
+                    EXPECT_FALSE(name.intersects(disc.shifted(shift)));
+                }
+            }
+        }
+        for (const PlacedName& name : bodies.names) {
+            SCOPED_TRACE(std::string(name.text));
+            EXPECT_GE(name.box.top, 0);
+            EXPECT_LE(name.box.bottom(), height());
+            for (const double shift : shifts) {
+                for (const SkyBox& other : shown) {
+                    EXPECT_FALSE(name.box.intersects(other.shifted(shift)));
+                }
+                for (const SkyBox& obstacle : overlay.obstacles) {
+                    EXPECT_FALSE(name.box.intersects(obstacle.shifted(shift)));
+                }
+                for (const SkyBox& disc : bodies.discs) {
+                    EXPECT_FALSE(name.box.intersects(disc.shifted(shift)));
+                }
+            }
+            shown.push_back(name.box);
+        }
+        // Every body the language names has its name on the sky.
+        std::size_t named = 0;
+        for (const NamedPoint& body : builtInCatalogue().solarSystemNames) {
+            named += !body.nameIn(language()).empty();
+        }
+        EXPECT_EQ(bodies.names.size(), named);
     }
 }
 

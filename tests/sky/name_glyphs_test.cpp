@@ -25,8 +25,8 @@ QString qtString(std::string_view text) {
 std::vector<QString> namesIn(const std::string& language) {
     std::vector<QString> names;
     const SkyCatalogue& catalogue = builtInCatalogue();
-    for (const auto* points :
-         {&catalogue.constellationNames, &catalogue.starNames, &catalogue.deepSkyNames}) {
+    for (const auto* points : {&catalogue.constellationNames, &catalogue.starNames,
+                               &catalogue.deepSkyNames, &catalogue.solarSystemNames}) {
         for (const NamedPoint& point : *points) {
             if (const std::string_view name = point.nameIn(language); !name.empty()) {
                 names.push_back(qtString(name));

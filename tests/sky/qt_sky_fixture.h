@@ -23,8 +23,8 @@ inline const QtTextRenderer& qtText() {
 inline std::vector<std::string> catalogueLanguages() {
     std::set<std::string> codes;
     const SkyCatalogue& catalogue = builtInCatalogue();
-    for (const auto* points :
-         {&catalogue.constellationNames, &catalogue.starNames, &catalogue.deepSkyNames}) {
+    for (const auto* points : {&catalogue.constellationNames, &catalogue.starNames,
+                               &catalogue.deepSkyNames, &catalogue.solarSystemNames}) {
         for (const NamedPoint& point : *points) {
             for (const auto& [code, text] : point.names) {
                 codes.insert(code);

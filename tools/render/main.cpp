@@ -19,6 +19,7 @@
 #include "qt/program_sky.h"
 #include "qt/surface_image.h"
 #include "render/render_options.h"
+#include "sky/sky_moment.h"
 
 namespace {
 
@@ -46,10 +47,14 @@ int render(const RenderOptions& options) {
     SkyRandom random(options.seed);
     HeadlessRuntime runtime(options.width, options.height);
     const BuiltInPictures pictures;
+    // The bodies stay as they are at one moment for the whole run, the one a saver given that
+    // moment shows: --date, else the saver's own MIRENZA_SKY_DATE, else the run's start.
+    const UnixSeconds moment = options.date ? *options.date : skyMomentOfEnvironment()();
     const ProgramSky sky(options.language.value_or(languageOfEnvironment([](std::string_view name) {
         const char* value = std::getenv(std::string(name).c_str());
         return std::string(value ? value : "");
-    })));
+    })),
+                         [moment] { return moment; });
     SaverDisplay display(runtime.services(random, pictures, sky.source()), options.rate);
     display.load();
     display.prepareBackdrop();

@@ -1,5 +1,7 @@
 #include "render/render_options.h"
 
+#include "sky/sky_moment.h"
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -10,8 +12,10 @@ namespace mirenza {
 
 const char* const kRenderUsage =
     "usage: mirenza-render [--size WxH] [--rate R] [--seed S] [--click T]... "
-    "[--frames N,N,...] [--language CODE] --out DIR\n"
-    "Writes DIR/frame-N.png, the full-screen frame after N ticks (0 is the first frame).\n";
+    "[--frames N,N,...] [--language CODE] [--date YYYY-MM-DDTHH:MM:SSZ] --out DIR\n"
+    "Writes DIR/frame-N.png, the full-screen frame after N ticks (0 is the first frame).\n"
+    "The constellation sky shows the Moon and the planets at --date (UTC), else at\n"
+    "MIRENZA_SKY_DATE, else now.\n";
 
 namespace {
 
@@ -98,6 +102,11 @@ std::variant<RenderOptions, RenderUsageError> parseRenderOptions(
             options.frames = std::move(*frames);
         } else if (name == "--language") {
             options.language = value;
+        } else if (name == "--date") {
+            options.date = parseUtcMoment(value);
+            if (!options.date) {
+                return invalid();
+            }
         } else if (name == "--out") {
             options.outDir = value;
         } else {

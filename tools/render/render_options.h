@@ -20,6 +20,9 @@ struct RenderOptions {
     std::string outDir;
     // The language of the constellation sky's names; the environment's locale when not given.
     std::optional<std::string> language;
+    // The moment whose Moon and planets the constellation sky shows (Unix time); when not given,
+    // the one MIRENZA_SKY_DATE names, or now.
+    std::optional<std::int64_t> date;
 };
 
 struct RenderUsageError {

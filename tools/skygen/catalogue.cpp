@@ -206,6 +206,17 @@ SkyCatalogue loadCatalogue(const QString& dataFolder) {
     }
     sortByMagnitude(catalogue.deepSkyNames);
 
+    // The Moon and the planets the sky shows, in the order the sky keeps them.
+    const QJsonObject bodies = readJson(dataFolder, "planets.json").object();
+    for (const char* id : {"lun", "mer", "ven", "mar", "jup", "sat"}) {
+        const QJsonObject body = bodies.value(QLatin1String(id)).toObject();
+        if (body.isEmpty()) {
+            throw std::runtime_error(dataFolder.toStdString() + "/planets.json lacks " + id);
+        }
+        catalogue.solarSystemNames.push_back(
+            {{}, number(body.value("H")), namesOf(body.value("en").toString(), body)});
+    }
+
     // The faintest outline holds the whole band; the brighter levels lie inside it.
     for (const QJsonValue& feature : features(readJson(dataFolder, "mw.json"))) {
         const QJsonObject object = feature.toObject();
