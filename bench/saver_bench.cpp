@@ -17,6 +17,9 @@
 #include "platform/rect.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
+#include "qt/qt_text_renderer.h"
+#include "sky/built_in_catalogue.h"
+#include "sky/sky_painter.h"
 
 namespace {
 
@@ -173,7 +176,21 @@ void constellationSky(benchmark::State& state, std::int32_t height, std::int32_t
     }
 }
 
+// What the bodies add to a drawing of the constellation sky at most: their places and their names
+// worked out for a new moment (the saver's clock gives one a minute).
+void bodiesOfAMoment(benchmark::State& state, std::int32_t height) {
+    const QtTextRenderer text;
+    const SkyPainter painter(builtInCatalogue(), height, "ja", text);
+    painter.overlay();
+    UnixSeconds moment = 1767225600;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(painter.bodies(moment += 60).bodies.data());
+    }
+}
+
 const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("bodies_of_a_moment/2160", bodiesOfAMoment, 2160)
+        ->Unit(benchmark::kMicrosecond);
     for (const bool bodies : {false, true}) {
         const std::string with = bodies ? "/bodies" : "/timeless";
         benchmark::RegisterBenchmark(("constellation_sky_turn/768" + with).c_str(),

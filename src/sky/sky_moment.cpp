@@ -23,9 +23,9 @@ std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t d
 
 SkyMoment systemClockMoment() {
     return [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        const auto minutes = std::chrono::floor<std::chrono::minutes>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return std::chrono::duration_cast<std::chrono::seconds>(minutes).count();
     };
 }
 

@@ -12,7 +12,9 @@ namespace mirenza {
 // is drawn. An empty function draws a timeless sky without them.
 using SkyMoment = std::function<UnixSeconds()>;
 
-// The system's clock: the bodies as they are when the sky is drawn.
+// The system's clock to the minute: the bodies as they are when the sky is drawn. In a minute the
+// Moon moves a fifth of a pixel at 2160 rows; savers drawing the same columns at nearly the same
+// time draw them alike, and their places are worked out at most once a minute.
 SkyMoment systemClockMoment();
 
 // "YYYY-MM-DDTHH:MM:SSZ" (UTC) as a moment; nullopt for any other text or a date that does not

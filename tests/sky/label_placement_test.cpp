@@ -143,7 +143,7 @@ TEST_P(LabelPlacement, EachNameIsDrawnInsideItsBox) {
 // the rings, of the bright stars and of every body's disc, and no name shown lies over a disc.
 TEST_P(LabelPlacement, TheBodiesAndTheirNamesCollideWithNothing) {
     const SkyProjection projection(kColumnZeroRa, height());
-    // The Moon by the Pleiades and the Hyades, among the names of Taurus; 1950; 2100.
+    // The last night of 2025, the first of 1950 and the first of 2100.
     for (const UnixSeconds moment : {1767139200LL, -631152000LL, 4102444800LL}) {
         SCOPED_TRACE(testing::Message() << "at " << moment);
         const BodyOverlay bodies = layOutBodies(overlay, solarSystemAt(moment), builtInCatalogue(),
