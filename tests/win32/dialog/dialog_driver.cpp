@@ -121,26 +121,24 @@ std::vector<Control> controlsOf(HWND dialog) {
     return controls;
 }
 
-const Control& controlWithText(const std::vector<Control>& controls, const std::wstring& text) {
+Control controlWithText(const std::vector<Control>& controls, const std::wstring& text) {
     for (const Control& control : controls) {
         if (control.text == text) {
             return control;
         }
     }
     ADD_FAILURE() << "no control with the text " << narrow(text);
-    static const Control none{};
-    return none;
+    return Control{};
 }
 
-const Control& controlOfClass(const std::vector<Control>& controls, const std::wstring& name) {
+Control controlOfClass(const std::vector<Control>& controls, const std::wstring& name) {
     for (const Control& control : controls) {
         if (_wcsicmp(control.windowClass.c_str(), name.c_str()) == 0) {
             return control;
         }
     }
     ADD_FAILURE() << "no control of the class " << narrow(name);
-    static const Control none{};
-    return none;
+    return Control{};
 }
 
 // WM_GETTEXT, unlike GetWindowTextW, asks the control itself, also in another process.

@@ -42,8 +42,8 @@ struct Control {
 
 std::vector<Control> controlsOf(HWND dialog);
 // The control with this text; fails the test when there is none.
-const Control& controlWithText(const std::vector<Control>& controls, const std::wstring& text);
-const Control& controlOfClass(const std::vector<Control>& controls, const std::wstring& name);
+Control controlWithText(const std::vector<Control>& controls, const std::wstring& text);
+Control controlOfClass(const std::vector<Control>& controls, const std::wstring& name);
 
 std::wstring windowText(HWND window);
 RECT clientRectOnScreen(HWND window);

@@ -129,7 +129,7 @@ TEST_P(ControlPlaceTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
     open();
     for (const ControlPlace& expected : GetParam().places) {
         SCOPED_TRACE(narrow(expected.text));
-        const Control& shown = controlWithText(controls_, expected.text);
+        const Control shown = controlWithText(controls_, expected.text);
         EXPECT_TRUE(shown.visible);
         EXPECT_EQ(shown.place.left, expected.place.left);
         EXPECT_EQ(shown.place.top, expected.place.top);
@@ -142,7 +142,7 @@ TEST_P(ControlPlaceTest, ControlsSitAtTheirPlacesAndNoneIsCutOff) {
             EXPECT_EQ(shown.place.bottom, expected.place.bottom);
         }
     }
-    const Control& rateSlider = controlOfClass(controls_, L"ScrollBar");
+    const Control rateSlider = controlOfClass(controls_, L"ScrollBar");
     EXPECT_EQ(rateSlider.place.left, 104);
     EXPECT_EQ(rateSlider.place.top, 16);
     EXPECT_EQ(rateSlider.place.right, 209);
