@@ -112,9 +112,11 @@ for dpi in "${dpis[@]}"; do
     import -window root "$E2E_TMP/screen-$dpi.png"
     # The picture covers what it covers at 96 DPI, scaled: up to the strip at the right, which
     # stays black, and along the bottom left of the credit line. A picture of the 96 DPI size
-    # would leave the band before the strip and the bottom black above 96 DPI.
+    # would leave the band before the strip and the bottom black above 96 DPI. The credit
+    # line's text, at 1920 twips from the top, may run on into the strip in a wider face.
     strip=$((16 * dpi / 96))
-    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" "${strip}x$height+$((X + width - strip))+$Y")
+    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" \
+        "${strip}x$((1920 * dpi / 1440))+$((X + width - strip))+$Y")
     check "$dpi DPI: the strip right of the picture is black ($lit pixels lit)" [ "$lit" -eq 0 ]
     # Between the slider's marks and OK, up to the picture's right end: no control there.
     picture=$((200 * dpi / 96))
