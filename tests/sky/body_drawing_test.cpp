@@ -11,6 +11,7 @@
 #include <string>
 
 #include "qt_sky_fixture.h"
+#include "reference_places.h"
 #include "sky/body_places.h"
 #include "sky/body_raster.h"
 #include "sky_places.h"
@@ -22,17 +23,8 @@ using fixtures::expectedPlace;
 using fixtures::lightOf;
 using fixtures::qtText;
 
-struct ReferencePlace {
-    SolarSystemBody body;
-    UnixSeconds moment;
-    double ra;
-    double dec;
-    double distance;
-};
-
-constexpr ReferencePlace kReference[] = {
-#include "sky/body_places_fixture.inc"
-};
+using fixtures::ReferencePlace;
+constexpr const auto& kReference = fixtures::kReferencePlaces;
 
 struct MoonPhase {
     UnixSeconds moment;

@@ -8,21 +8,13 @@
 #include <numbers>
 #include <string>
 
+#include "sky/reference_places.h"
+
 namespace mirenza {
 namespace {
 
-struct ReferencePlace {
-    SolarSystemBody body;
-    UnixSeconds moment;
-    double ra;
-    double dec;
-    double distance;
-};
-
-// Places from another ephemeris (astronomy-engine) at moments from 1950 to 2100.
-constexpr ReferencePlace kReference[] = {
-#include "sky/body_places_fixture.inc"
-};
+using fixtures::ReferencePlace;
+constexpr const auto& kReference = fixtures::kReferencePlaces;
 
 double arcminutesBetween(SkyPoint a, SkyPoint b) {
     constexpr double kRadians = std::numbers::pi / 180;
