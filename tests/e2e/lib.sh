@@ -147,12 +147,13 @@ stop_map_watch() { # prints the number of MapNotify events seen
     wait "$MAP_WATCH_PID" 2>/dev/null
     grep -c '^MapNotify' "$E2E_TMP/maps"
 }
-# Changes a property of the root window until xev reports the change, within five seconds: xev
-# has then reported every event of what the server did before.
+# Changes a property of the root window until xev reports the change, within twenty seconds (a
+# loaded machine may take seconds to start xev): xev has then reported every event of what the
+# server did before.
 map_watch_mark() {
     local seen
     seen=$(grep -c '(_MIRENZA_E2E_MARK)' "$E2E_TMP/maps")
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         xprop -root -f _MIRENZA_E2E_MARK 8s -set _MIRENZA_E2E_MARK "$seen" 2>/dev/null
         sleep 0.05
         [ "$(grep -c '(_MIRENZA_E2E_MARK)' "$E2E_TMP/maps")" -gt "$seen" ] && return 0
