@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     X11Windows windows;
     if (usesX11() && !windows.connected()) {
-        const std::string display = X11Windows::displayName();
+        const std::string display = X11Connection::displayName();
         if (display.empty()) {
             std::fprintf(stderr, "mirenza: cannot open the X display: DISPLAY is not set\n");
         } else {

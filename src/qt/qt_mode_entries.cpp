@@ -49,7 +49,7 @@ bool coversAMonitor(const Rect& window, const std::vector<Rect>& monitors) {
 
 }  // namespace
 
-QtModeEntries::QtModeEntries(QtRuntime& runtime, const X11Windows& windows)
+QtModeEntries::QtModeEntries(QtRuntime& runtime, X11Windows& windows)
     : runtime_(runtime), windows_(windows) {}
 
 QtModeEntries::~QtModeEntries() {
@@ -100,7 +100,7 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     if (settings.monitors == MonitorChoice::Span && coversAMonitor(host, monitors)) {
         // A locker starts a saver like this one on every monitor: each shows its part of the
         // sky that the first of them started.
-        sharedSky_ = std::make_unique<SharedSkyStart>();
+        sharedSky_ = std::make_unique<SharedSkyStart>(windows_.connection());
         savers_->push_back(std::make_unique<FullScreenSaver>(outside, *hostWindow, host, monitors,
                                                              sharedSky_->join(fresh)));
     } else {

@@ -20,7 +20,7 @@ class X11Windows;
 // Opens the window of the chosen mode and keeps it for the rest of the run.
 class QtModeEntries : public ModeEntries {
 public:
-    QtModeEntries(QtRuntime& runtime, const X11Windows& windows);
+    QtModeEntries(QtRuntime& runtime, X11Windows& windows);
     ~QtModeEntries() override;
 
     bool drawsInLockerWindows() const override;
@@ -38,7 +38,7 @@ private:
     bool watchHost(std::int32_t hostWindow, std::function<void(int, int)> resized);
 
     QtRuntime& runtime_;
-    const X11Windows& windows_;
+    X11Windows& windows_;
     // Outlives the windows: errors about a native window that went with its host must stay
     // swallowed until the window is gone.
     std::unique_ptr<X11HostWatch> hostWatch_;

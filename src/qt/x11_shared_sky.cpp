@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/sky_record.h"
+#include "qt/x11_connection.h"
 
 namespace mirenza {
 
@@ -65,16 +66,10 @@ void writeRecord(Display* display, Window root, Atom property, const SkyStart& s
 
 }  // namespace
 
-SharedSkyStart::SharedSkyStart() : display_(XOpenDisplay(nullptr)) {
-    if (display_ != nullptr) {
-        screen_ = DefaultScreen(display_);
-        property_ = XInternAtom(display_, kRecordName, False);
-    }
-}
-
-SharedSkyStart::~SharedSkyStart() {
-    if (display_ != nullptr) {
-        XCloseDisplay(display_);
+SharedSkyStart::SharedSkyStart(X11Connection& connection) : connection_(connection) {
+    if (Display* display = connection_.display()) {
+        screen_ = DefaultScreen(display);
+        property_ = XInternAtom(display, kRecordName, False);
     }
 }
 
@@ -82,41 +77,38 @@ SharedSkyStart::~SharedSkyStart() {
 // grabbed, so no other process can take the slot found free, nor end the sky, between the look
 // and the claim.
 bool SharedSkyStart::becomeMember() {
-    if (memberWindow_ == 0) {
-        memberWindow_ =
-            XCreateSimpleWindow(display_, RootWindow(display_, screen_), 0, 0, 1, 1, 0, 0, 0);
-    }
+    Display* display = connection_.display();
     std::array<Atom, kMemberSlots> selections{};
     std::array<Window, kMemberSlots> owners{};
     for (int slot = 0; slot < kMemberSlots; ++slot) {
-        selections[slot] = XInternAtom(display_, memberSelectionName(screen_, slot).c_str(), False);
-        owners[slot] = XGetSelectionOwner(display_, selections[slot]);
+        selections[slot] = XInternAtom(display, memberSelectionName(screen_, slot).c_str(), False);
+        owners[slot] = XGetSelectionOwner(display, selections[slot]);
     }
     const bool running =
         std::any_of(owners.begin(), owners.end(), [](Window owner) { return owner != None; });
-    const bool member = std::find(owners.begin(), owners.end(), memberWindow_) != owners.end();
+    const bool member =
+        connection_.selectionOwner() != None &&
+        std::find(owners.begin(), owners.end(), connection_.selectionOwner()) != owners.end();
     const auto freeSlot = std::find(owners.begin(), owners.end(), Window{None});
     if (!member && freeSlot != owners.end()) {
-        XSetSelectionOwner(display_, selections[freeSlot - owners.begin()], memberWindow_,
-                           CurrentTime);
+        connection_.claimSelection(selections[freeSlot - owners.begin()]);
     }
     return running;
 }
 
 SkyStart SharedSkyStart::join(const SkyStart& fresh) {
-    if (display_ == nullptr) {
+    Display* display = connection_.display();
+    if (display == nullptr) {
         return fresh;
     }
-    const Window root = RootWindow(display_, screen_);
-    XGrabServer(display_);
+    const Window root = RootWindow(display, screen_);
+    const X11ServerGrab grab(display);
     const bool skyRuns = becomeMember();
     const std::optional<SkyStart> running =
-        skyToJoin(skyRuns, readRecord(display_, root, property_), fresh.startNanoseconds);
+        skyToJoin(skyRuns, readRecord(display, root, property_), fresh.startNanoseconds);
     if (!running) {
-        writeRecord(display_, root, property_, fresh);
+        writeRecord(display, root, property_, fresh);
     }
-    XUngrabServer(display_);
-    XSync(display_, False);
     return running.value_or(fresh);
 }
 

@@ -107,7 +107,7 @@ std::string legacyName(Display* display, Window window, Atom utf8String) {
 
 }  // namespace
 
-X11Windows::X11Windows() : display_(XOpenDisplay(nullptr)) {
+X11Windows::X11Windows() {
     if (display_ != nullptr) {
         utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
         netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
@@ -115,35 +115,12 @@ X11Windows::X11Windows() : display_(XOpenDisplay(nullptr)) {
     }
 }
 
-X11Windows::~X11Windows() {
-    if (display_ != nullptr) {
-        XCloseDisplay(display_);
-    }
-}
-
-// Asking for the owner and taking the selection are two requests; with the server grabbed, no
-// other client's request can come between them.
 bool X11Windows::claimInstance() {
     if (display_ == nullptr) {
         return true;
     }
-    const Atom selection = XInternAtom(display_, "_MIRENZA_INSTANCE", False);
-    if (claimWindow_ == 0) {
-        claimWindow_ =
-            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    }
-    XGrabServer(display_);
-    const Window owner = XGetSelectionOwner(display_, selection);
-    if (owner == None) {
-        XSetSelectionOwner(display_, selection, claimWindow_, CurrentTime);
-    }
-    XUngrabServer(display_);
-    XSync(display_, False);
-    return owner == None || owner == claimWindow_;
-}
-
-std::string X11Windows::displayName() {
-    return XDisplayName(nullptr);
+    const X11ServerGrab grab(display_);
+    return connection_.claimSelection(XInternAtom(display_, "_MIRENZA_INSTANCE", False));
 }
 
 bool X11Windows::hasCaption(Window window, std::string_view caption) const {

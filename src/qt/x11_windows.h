@@ -1,29 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
+#include "qt/x11_connection.h"
 
 struct _XDisplay;
 
 namespace mirenza {
 
-// Window look-ups that Qt does not offer, over an X connection of our own. Without a display
+// Window look-ups that Qt does not offer, over the program's own X connection. Without a display
 // (no X server, or Qt's offscreen platform in tests) every look-up finds nothing.
 class X11Windows : public WindowFinder, public InstanceClaim {
 public:
     X11Windows();
-    ~X11Windows() override;
     X11Windows(const X11Windows&) = delete;
     X11Windows& operator=(const X11Windows&) = delete;
 
-    bool connected() const { return display_ != nullptr; }
-    // The display the connection was (or would have been) made to, for error messages.
-    static std::string displayName();
+    bool connected() const { return connection_.connected(); }
+    X11Connection& connection() { return connection_; }
 
     bool topLevelWindowExists(std::string_view caption) const override;
     // Owns an X selection of the display, which the server takes back when the connection
@@ -42,13 +40,12 @@ private:
     bool hasCaption(unsigned long window, std::string_view caption) const;
     bool clientBelowHasCaption(unsigned long window, std::string_view caption, int depth) const;
 
-    _XDisplay* display_ = nullptr;
+    X11Connection connection_;
+    _XDisplay* const display_ = connection_.display();
     // Atoms, looked up once; WM_STATE is None when no window manager has ever run.
     unsigned long utf8String_ = 0;
     unsigned long netWmName_ = 0;
     unsigned long wmState_ = 0;
-    // The unmapped window that owns the instance's selection once claimed.
-    unsigned long claimWindow_ = 0;
 };
 
 // Asks the X server to report a window's size changes and its destruction (StructureNotify) to

@@ -160,7 +160,7 @@ TEST(TwoScreensChoice, SpanEachAndPrimaryCoverTheScreensTheyName) {
     };
     for (const auto& c : kCases) {
         QtRuntime runtime("/s");
-        const X11Windows x11;
+        X11Windows x11;
         QtModeEntries modes(runtime, x11);
         modes.startFullScreen(RunSettings{kNoSaucer, "ja", c.choice}, std::nullopt);
         std::vector<QRect> shownWindows;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt/x11_shared_sky.h"
+#include "qt/x11_windows.h"
 
 namespace mirenza {
 namespace {
@@ -23,6 +24,14 @@ constexpr SkyStart kSecond{0x123456789FFFFFFF, 0xFFFFFFFF00000000U};
 constexpr SkyStart kThird{0x1234567900000000, 7};
 constexpr SkyStart kFourth{0x12345679FFFFFFFF, 0};
 constexpr const char* kRecordName = "_MIRENZA_SKY_BOOTTIME";
+
+// What one saver process holds: its X connection and its part in the sky.
+struct Saver {
+    X11Connection connection;
+    SharedSkyStart sky{connection};
+
+    SkyStart join(const SkyStart& fresh) { return sky.join(fresh); }
+};
 
 class SharedSkyStartTest : public ::testing::Test {
 protected:
@@ -41,16 +50,17 @@ protected:
         }
     }
 
-    static std::unique_ptr<SharedSkyStart> startSaver() {
-        auto saver = std::make_unique<SharedSkyStart>();
-        EXPECT_TRUE(saver->connected());
+    static std::unique_ptr<Saver> startSaver() {
+        auto saver = std::make_unique<Saver>();
+        EXPECT_TRUE(saver->connection.connected());
         return saver;
     }
 
     // Ends a saver's connection and waits until the server has let go of what it held. The
     // server destroys the client's window in the same step in which it drops its selections,
     // so the window's DestroyNotify tells that the saver is gone for everyone.
-    void endSaver(std::unique_ptr<SharedSkyStart>& saver) {
+    template <typename Process>
+    void endSaver(std::unique_ptr<Process>& saver) {
         saver.reset();
         XEvent event{};
         do {
@@ -179,13 +189,34 @@ TEST_F(SharedSkyStartTest, ARecordOnAnotherClockIsNotRead) {
     XCloseDisplay(older);
 }
 
+// The program's one connection of its own carries its instance claim and its membership of the
+// sky: one window holds both selections, and both are free again once the connection closes.
+TEST_F(SharedSkyStartTest, TheInstanceClaimAndTheSkyShareOneConnection) {
+    auto windows = std::make_unique<X11Windows>();
+    ASSERT_TRUE(windows->claimInstance());
+    ASSERT_EQ(SharedSkyStart(windows->connection()).join(kFirst), kFirst);
+
+    const Window owner = windows->connection().selectionOwner();
+    EXPECT_EQ(XGetSelectionOwner(watcher_, XInternAtom(watcher_, "_MIRENZA_INSTANCE", False)),
+              owner);
+    EXPECT_EQ(
+        XGetSelectionOwner(watcher_, XInternAtom(watcher_, "_MIRENZA_SKY_BOOTTIME_S0_M0", False)),
+        owner);
+
+    endSaver(windows);
+    EXPECT_EQ(XGetSelectionOwner(watcher_, XInternAtom(watcher_, "_MIRENZA_INSTANCE", False)),
+              Window{None});
+    auto next = startSaver();
+    EXPECT_EQ(next->join(kSecond), kSecond) << "the sky ended with its only saver";
+}
+
 TEST(SharedSkyStartWithoutADisplay, JoinsNothing) {
     const std::string display = std::getenv("DISPLAY");
     setenv("DISPLAY", ":99999", 1);
-    SharedSkyStart saver;
+    X11Connection connection;
     setenv("DISPLAY", display.c_str(), 1);
-    EXPECT_FALSE(saver.connected());
-    EXPECT_EQ(saver.join(kFirst), kFirst);
+    EXPECT_FALSE(connection.connected());
+    EXPECT_EQ(SharedSkyStart(connection).join(kFirst), kFirst);
 }
 
 }  // namespace
