@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing, and says
 # nothing when none is. Every name is a package on Debian 12 and on Debian 13 alike.
-#   need_packages build|run|test|npm|openssl|fuzz|windows|package|root ...
+#   need_packages build|run|test|npm|openssl|opencc|fuzz|windows|package|root ...
 set -euo pipefail
 
 MIRENZA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,9 +10,13 @@ packages_for() {
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev libxrandr-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback \
             fonts-nanum ;;
+        # opencc checks that the carried catalogue's Chinese names are in simplified characters.
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
-            twm desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver ;;
+            twm desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver \
+            opencc ;;
         npm) echo npm ;;
+        # The catalogue's Chinese names are converted to simplified characters when it is built.
+        opencc) echo opencc ;;
         openssl) echo openssl ;;
         # libclang-rt-dev pulls in the runtime of the release's default clang (14 or 19).
         fuzz) echo clang libclang-rt-dev ;;

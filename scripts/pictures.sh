@@ -11,7 +11,7 @@ CATALOGUE=d3-celestial
 CATALOGUE_VERSION=0.7.35
 CATALOGUE_SHA512=cURxIl0E+FGWnYj6gTDt80SjuiM9lklcGykj/skVy7glDg5nj/QxTUoPPArU+bpEQ+1fLy5hi920OvJ/TgliRw==
 
-need_packages build run
+need_packages build run opencc
 # npm may come with a Node.js installed from elsewhere, which Debian's npm package would conflict
 # with: a command that is there is used as it is, and only a missing one is installed.
 command -v npm >/dev/null || need_packages npm

@@ -85,6 +85,10 @@ void QtTextRenderer::draw(Surface& target, SkyPixel origin, std::string_view tex
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font);
+        // The label's own direction, not one guessed from its first letter: a right-to-left
+        // name keeps its designation on its left.
+        painter.setLayoutDirection(readsRightToLeft(style.language) ? Qt::RightToLeft
+                                                                    : Qt::LeftToRight);
         painter.setPen(QColor::fromRgb(colour));
         painter.drawText(QPointF(origin.x - bounds.left(), origin.y - bounds.top()), string);
     }

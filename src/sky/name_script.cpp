@@ -25,4 +25,9 @@ NameScript nameScriptOf(std::string_view language) {
     return NameScript::Latin;
 }
 
+bool readsRightToLeft(std::string_view language) {
+    const NameScript script = nameScriptOf(language);
+    return script == NameScript::Arabic || script == NameScript::Hebrew;
+}
+
 }  // namespace mirenza

@@ -18,4 +18,8 @@ enum class NameScript {
 
 NameScript nameScriptOf(std::string_view language);
 
+// Whether a language's names read from right to left, so that a label in it sets its parts from
+// the right: a name, then its designation to the left of it.
+bool readsRightToLeft(std::string_view language);
+
 }  // namespace mirenza

@@ -20,17 +20,23 @@ std::string_view catalogueLanguage(std::string_view language) {
 std::string_view NamedPoint::nameIn(std::string_view language) const {
     const std::string_view wanted = catalogueLanguage(language);
     std::string_view english;
+    std::string_view everyOther;
     for (const auto& [code, text] : names) {
         if (code == wanted) {
             return text;
         }
         if (code == "en") {
             english = text;
+        } else if (code == kEveryOtherLanguage) {
+            everyOther = text;
         }
     }
     // The Japanese sky is the one the saver was made with: it names only what has a Japanese
     // name.
-    return wanted == "ja" ? std::string_view() : english;
+    if (wanted == "ja") {
+        return {};
+    }
+    return everyOther.empty() ? english : everyOther;
 }
 
 }  // namespace mirenza

@@ -26,15 +26,19 @@ struct CatalogueStar {
     StarColour colour;
 };
 
+// The code of the name a point goes by in a language the catalogue has no name in for it.
+inline constexpr std::string_view kEveryOtherLanguage = "*";
+
 // A point the sky names, with its name in each language the catalogue has it in: pairs of a
-// language code and the UTF-8 text, "en" among them.
+// language code and the UTF-8 text, "en" among them, and perhaps one for every other language.
 struct NamedPoint {
     SkyPoint at;
     double magnitude = 0;  // orders names of the same kind, brightest first
     std::vector<std::pair<std::string, std::string>> names;
 
-    // The name in `language`, in English when the catalogue has none in it (but for Japanese,
-    // which names only what it has a name for), "" when there is none.
+    // The name in `language`; where the catalogue has none in it, the name for every other
+    // language, else the English one (but for Japanese, which names only what it has a name
+    // for); "" when there is none.
     std::string_view nameIn(std::string_view language) const;
 };
 

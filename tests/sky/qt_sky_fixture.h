@@ -27,7 +27,9 @@ inline std::vector<std::string> catalogueLanguages() {
                                &catalogue.deepSkyNames, &catalogue.solarSystemNames}) {
         for (const NamedPoint& point : *points) {
             for (const auto& [code, text] : point.names) {
-                codes.insert(code);
+                if (code != kEveryOtherLanguage) {
+                    codes.insert(code);
+                }
             }
         }
     }

@@ -5,9 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
+#include "sky/name_script.h"
+#include "skygen/simplified_chinese.h"
 #include "skygen/star_colour.h"
 
 namespace mirenza::skygen {
@@ -62,29 +65,39 @@ double number(const QJsonValue& value) {
     return value.isString() ? value.toString().toDouble() : value.toDouble();
 }
 
-// Some names are wrapped in left-to-right marks, which only get in the way of the text engine.
-std::string cleanName(const QString& name) {
+// Invisible marks that fix a text's direction. Some names carry left-to-right marks, around
+// them and before a space; set in a right-to-left label they pull what follows into a
+// left-to-right run. The text engine works out each name's direction itself, and the label's
+// own marks are set below. The joiners that Persian spells with stay.
+bool isDirectionMark(QChar character) {
+    const char16_t code = character.unicode();
+    return code == 0x200E || code == 0x200F || code == 0x061C ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+QString cleanName(const QString& name) {
     QString text = name;
-    while (text.startsWith(QChar(0x200E)) || text.startsWith(QChar(0x200F))) {
-        text.remove(0, 1);
-    }
-    while (text.endsWith(QChar(0x200E)) || text.endsWith(QChar(0x200F))) {
-        text.chop(1);
-    }
-    return text.trimmed().toStdString();
+    text.removeIf(isDirectionMark);
+    return text.trimmed();
 }
 
 // The English name first, then every other language the object has a name in.
 Names namesOf(const QString& english, const QJsonObject& properties, const QString& suffix = {}) {
     Names names;
     if (!english.isEmpty()) {
-        names.emplace_back("en", cleanName(english + suffix));
+        names.emplace_back("en", (cleanName(english) + suffix).toStdString());
     }
     for (const QString& language : kLanguages) {
-        const QString name = properties.value(language).toString();
-        if (!name.isEmpty()) {
-            names.emplace_back(language.toStdString(), cleanName(name + suffix));
+        QString name = cleanName(properties.value(language).toString());
+        if (name.isEmpty()) {
+            continue;
         }
+        // A right-to-left name ends in a right-to-left mark, so that one ending in a Latin
+        // letter ("Cetus A") keeps its side of the designation rather than joining it.
+        if (!suffix.isEmpty() && readsRightToLeft(language.toStdString())) {
+            name += QChar(0x200F);
+        }
+        names.emplace_back(language.toStdString(), (name + suffix).toStdString());
     }
     return names;
 }
@@ -111,6 +124,19 @@ QString kindWord(const QString& type, bool japanese) {
     return japanese ? word.first : word.second;
 }
 
+// The Messier objects whose names in the catalogue are the ones astronomers use. The catalogue
+// names most of the others too, with nicknames from popular guides ("Casper the Friendly Ghost
+// Nebula", "Vacuum Cleaner Galaxy") and their translations; those objects go by their kind in
+// English and by their number elsewhere. Japanese keeps its own names.
+bool hasCommonName(const QString& messier) {
+    static const QSet<QString> named = {
+        "M1",  "M6",  "M7",  "M8",  "M11", "M13", "M16", "M17", "M20",  "M27",  "M31",
+        "M33", "M42", "M43", "M44", "M45", "M51", "M57", "M63", "M64",  "M65",  "M66",
+        "M76", "M77", "M81", "M82", "M83", "M84", "M87", "M97", "M101", "M102", "M104",
+    };
+    return named.contains(messier);
+}
+
 // Where the catalogue has no Japanese name but one is in everyday use.
 QString commonJapaneseName(const QString& messier) {
     static const QHash<QString, QString> names = {
@@ -118,6 +144,27 @@ QString commonJapaneseName(const QString& messier) {
         {"M45", "すばる"},
     };
     return names.value(messier);
+}
+
+// One script per language: the Chinese names in simplified characters.
+void simplifyChinese(SkyCatalogue& catalogue) {
+    std::vector<std::string*> chinese;
+    QStringList texts;
+    for (auto* points : {&catalogue.constellationNames, &catalogue.starNames,
+                         &catalogue.deepSkyNames, &catalogue.solarSystemNames}) {
+        for (NamedPoint& point : *points) {
+            for (auto& [language, text] : point.names) {
+                if (language == "zh") {
+                    chinese.push_back(&text);
+                    texts.push_back(QString::fromStdString(text));
+                }
+            }
+        }
+    }
+    const QStringList simplified = toSimplifiedChinese(texts);
+    for (std::size_t i = 0; i < chinese.size(); ++i) {
+        *chinese[i] = simplified.at(static_cast<qsizetype>(i)).toStdString();
+    }
 }
 
 template <typename T>
@@ -179,11 +226,12 @@ SkyCatalogue loadCatalogue(const QString& dataFolder) {
         const QString type = properties.value("type").toString();
         // "NGC 5194/5" names a pair; the first number is the one the names list.
         const QString designation = properties.value("desig").toString().section('/', 0, 0);
-        const QJsonObject named = deepSkyNames.value(designation).toObject();
+        const QJsonObject catalogueNames = deepSkyNames.value(designation).toObject();
+        const QJsonObject named = hasCommonName(messier) ? catalogueNames : QJsonObject();
         const QString suffix = QStringLiteral(" (") + messier + QLatin1Char(')');
 
         QString english = named.value("name").toString();
-        if (english.isEmpty()) {
+        if (english.isEmpty() && hasCommonName(messier)) {
             english = properties.value("alt").toString();
         }
         if (english.isEmpty()) {
@@ -193,13 +241,15 @@ SkyCatalogue loadCatalogue(const QString& dataFolder) {
         // Every object has a Japanese name: the common one, the catalogue's, or its kind.
         QString japanese = commonJapaneseName(messier);
         if (japanese.isEmpty()) {
-            japanese = named.value("ja").toString();
+            japanese = catalogueNames.value("ja").toString();
         }
         if (japanese.isEmpty()) {
             japanese = kindWord(type, true);
         }
         std::erase_if(names, [](const auto& name) { return name.first == "ja"; });
-        names.emplace_back("ja", cleanName(japanese + suffix));
+        names.emplace_back("ja", (cleanName(japanese) + suffix).toStdString());
+        // A language without a name for it shows the number alone, not English words.
+        names.emplace_back(kEveryOtherLanguage, messier.toStdString());
         catalogue.deepSkyNames.push_back(
             {toPoint(object.value("geometry").toObject().value("coordinates")),
              number(properties.value("mag")), std::move(names)});
@@ -235,6 +285,7 @@ SkyCatalogue loadCatalogue(const QString& dataFolder) {
         catalogue.milkyWayOutline.empty()) {
         throw std::runtime_error(dataFolder.toStdString() + " holds no star catalogue");
     }
+    simplifyChinese(catalogue);
     return catalogue;
 }
 
