@@ -27,7 +27,50 @@ int degreeOf(double ra) {
     return degree < 0 ? degree + kDegrees : degree;
 }
 
+// Neighbours on each side that a smoothed point is the mean of, nearer ones weighing more.
+constexpr int kSmoothingReach = 4;
+
 }  // namespace
+
+std::vector<std::vector<SkyPoint>> smoothedOutline(
+    const std::vector<std::vector<SkyPoint>>& outline) {
+    std::vector<std::vector<SkyPoint>> smoothed;
+    smoothed.reserve(outline.size());
+    for (const auto& ring : outline) {
+        // A ring repeats its first point at its end; the mean runs round it.
+        const bool closed = ring.size() > 1 && ring.front().ra == ring.back().ra &&
+                            ring.front().dec == ring.back().dec;
+        const std::size_t count = closed ? ring.size() - 1 : ring.size();
+        std::vector<SkyPoint> points;
+        points.reserve(ring.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            double ra = 0;
+            double dec = 0;
+            double weights = 0;
+            for (int offset = -kSmoothingReach; offset <= kSmoothingReach; ++offset) {
+                const auto at = static_cast<std::ptrdiff_t>(i) + offset;
+                if (!closed && (at < 0 || at >= static_cast<std::ptrdiff_t>(count))) {
+                    continue;
+                }
+                const auto n = static_cast<std::ptrdiff_t>(count);
+                const SkyPoint& neighbour = ring[static_cast<std::size_t>((at % n + n) % n)];
+                const double weight = kSmoothingReach + 1 - std::abs(offset);
+                // Right ascension measured from this point, so that a ring across 0 h stays whole.
+                ra += weight * wrapDegrees(neighbour.ra - ring[i].ra);
+                dec += weight * neighbour.dec;
+                weights += weight;
+            }
+            double smoothRa = ring[i].ra + ra / weights;
+            smoothRa -= 360.0 * std::floor(smoothRa / 360.0);
+            points.push_back({smoothRa, dec / weights});
+        }
+        if (closed && !points.empty()) {
+            points.push_back(points.front());
+        }
+        smoothed.push_back(std::move(points));
+    }
+    return smoothed;
+}
 
 MilkyWay::MilkyWay(const std::vector<std::vector<SkyPoint>>& outline) : edgesByDegree_(kDegrees) {
     // An edge runs the short way round; it goes to every degree it spans and one more on each

@@ -8,6 +8,12 @@
 
 namespace mirenza {
 
+// The outline with the steps of the grid it was traced on smoothed away: each point the
+// weighted mean of its neighbours along its ring. The steps are a tenth of a degree, under a
+// pixel at the design height but stairs of a few pixels on taller screens.
+std::vector<std::vector<SkyPoint>> smoothedOutline(
+    const std::vector<std::vector<SkyPoint>>& outline);
+
 // The Milky Way's outline, sorted by right ascension so that a meridian meets only the edges
 // near it.
 class MilkyWay {

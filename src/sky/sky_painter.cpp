@@ -41,7 +41,9 @@ SkyPainter::SkyPainter(const SkyCatalogue& catalogue, std::int32_t height, std::
                        const TextRenderer& text)
     : catalogue_(catalogue),
       projection_(kColumnZeroRa, height),
-      milkyWay_(catalogue.milkyWayOutline),
+      // At the design height and below every pixel stays what it has always been.
+      milkyWay_(height > kDesignHeight ? smoothedOutline(catalogue.milkyWayOutline)
+                                       : catalogue.milkyWayOutline),
       stars_(catalogue.stars, projection_),
       language_(std::move(language)),
       text_(text) {}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/area_reduction.h"
@@ -142,6 +143,37 @@ TEST(MilkyWay, ContinuesAcrossTheJoin) {
     EXPECT_FLOAT_EQ(coverageAt(coverage, 0, row), 1.0f);
     EXPECT_FLOAT_EQ(coverageAt(coverage, kSkyWidth - 1, row), 1.0f);
     EXPECT_FLOAT_EQ(coverageAt(coverage, kSkyWidth / 2, row), 0.0f);
+}
+
+// Smoothing averages right ascensions from each point, so a ring across 0 h keeps its place
+// instead of being averaged to the far side of the sky.
+TEST(MilkyWay, SmoothedRingAcrossZeroHoursStaysWhereItIs) {
+    std::vector<SkyPoint> ring;
+    const auto side = [&](double fromRa, double fromDec, double toRa, double toDec) {
+        for (int step = 0; step < 8; ++step) {
+            const double ra = fromRa + (toRa - fromRa) * step / 8;
+            ring.push_back({ra < 0 ? ra + 360 : ra, fromDec + (toDec - fromDec) * step / 8});
+        }
+    };
+    side(-2, -2, 2, -2);
+    side(2, -2, 2, 2);
+    side(2, 2, -2, 2);
+    side(-2, 2, -2, -2);
+    ring.push_back(ring.front());
+    const std::vector<SkyPoint> smoothed = smoothedOutline({ring}).front();
+    ASSERT_EQ(smoothed.size(), ring.size());
+    EXPECT_EQ(smoothed.front().ra, smoothed.back().ra) << "still closed";
+    for (const SkyPoint& point : smoothed) {
+        EXPECT_TRUE(point.ra <= 2 || point.ra >= 358) << point.ra;
+        EXPECT_LE(std::abs(point.dec), 2) << point.dec;
+    }
+    const std::vector<float> coverage = wholeCoverage({smoothed});
+    const SkyPixel middle = kSky.toImage({0, 0});
+    EXPECT_FLOAT_EQ(coverageAt(coverage, static_cast<int>(middle.x), static_cast<int>(middle.y)),
+                    1.0f);
+    const SkyPixel opposite = kSky.toImage({180, 0});
+    EXPECT_FLOAT_EQ(
+        coverageAt(coverage, static_cast<int>(opposite.x), static_cast<int>(opposite.y)), 0.0f);
 }
 
 TEST(StarField, SizesStarsByMagnitudeAndDrawsOneOnTheJoinOnBothSides) {
