@@ -181,7 +181,10 @@ void GdiTextRenderer::draw(Surface& target, SkyPixel origin, std::string_view te
     std::memset(bits, 0, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     ::SetBkMode(dc_, TRANSPARENT);
     ::SetTextColor(dc_, RGB(255, 255, 255));
-    ::SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    // The label's own direction, not the left-to-right reading GDI assumes: a right-to-left
+    // name keeps its designation on its left.
+    ::SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP |
+                            (readsRightToLeft(style.language) ? TA_RTLREADING : 0u));
     ::TextOutW(dc_, nearestPixel(origin.x) - left, nearestPixel(origin.y) - top, wide.c_str(),
                static_cast<int>(wide.size()));
     ::GdiFlush();
