@@ -14,7 +14,7 @@ run_windows "$dump" "$(winepath -w "$MIRENZA_SCR")" "$(winepath -w "$out")"
 failed=0
 for name in saucer-sheet saucer-sheet-large; do
     # compare fails on a different size, and counts the pixels that differ in any channel.
-    if differing=$(compare -metric AE "$out/$name.ppm" "$assets/$name.png" null: 2>&1) &&
+    if differing=$(pixels_differing "$out/$name.ppm" "$assets/$name.png") &&
         [ "$differing" = 0 ]; then
         echo "ok: $name.png decodes to the same $(identify -format '%wx%h' "$out/$name.ppm") pixels"
     else

@@ -53,8 +53,8 @@ screen_shows() { # screen_shows SKY
 constellations_at() {
     local stars=$E2E_TMP/stars/frame-$2.png figures=$E2E_TMP/constellations/frame-$2.png
     local changed drawn outside
-    changed=$(compare -metric AE "$stars" "$figures" null: 2>&1) || true
-    drawn=$(compare -metric AE "$1" "$stars" null: 2>&1) || true
+    changed=$(pixels_differing "$stars" "$figures") || true
+    drawn=$(pixels_differing "$1" "$stars") || true
     outside=$(convert \( "$1" "$stars" -compose difference -composite -separate \
         -evaluate-sequence max -threshold 0 \) \( "$stars" "$figures" -compose difference \
         -composite -separate -evaluate-sequence max -threshold 0 -morphology Dilate Disk:3 \
@@ -83,8 +83,8 @@ screen_shows_constellations() { # screen_shows_constellations FROM
         convert "$E2E_TMP/shot.png" -crop "$BAND" +repage "$E2E_TMP/band.png"
         best=
         for tick in $(seq "$1" "$FRAMES"); do
-            distance=$(compare -metric AE "$E2E_TMP/band.png" "$E2E_TMP/bands/frame-$tick.png" \
-                null: 2>&1) || true
+            distance=$(pixels_differing "$E2E_TMP/band.png" "$E2E_TMP/bands/frame-$tick.png") ||
+                true
             if [ -z "$best" ] || [ "$distance" -lt "$best" ]; then
                 best=$distance
                 nearest=$tick
