@@ -6,6 +6,7 @@
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/imagemagick.sh"
 
 use_wine_session() {
     local session=$1
@@ -16,6 +17,14 @@ use_wine_session() {
     fi
     DISPLAY=$(cat "$session/display")
     export DISPLAY
+}
+
+# Ends the session's wineserver and starts it anew, to be kept up between programs: Wine reads
+# some settings (the monitors, Wine 10 the user's LogPixels too) only when its server starts.
+restart_wineserver() {
+    wineserver -k || true
+    wineserver -w || true
+    wineserver -p >/dev/null 2>&1 </dev/null
 }
 
 # Runs a Windows program under Wine, ending it after TIMEOUT seconds (default 300).

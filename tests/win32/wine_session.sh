@@ -79,9 +79,7 @@ setup() {
         # monitors it found while its server runs.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null 2>&1 \
             </dev/null
-        wineserver -k || true
-        wineserver -w || true
-        wineserver -p >/dev/null 2>&1 </dev/null
+        restart_wineserver
     fi
 }
 

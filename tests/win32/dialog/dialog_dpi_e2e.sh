@@ -18,6 +18,7 @@ use_wine_session "$WINE_SESSION"
 readonly DESKTOP='HKCU\Control Panel\Desktop'
 set_dpi() { # set_dpi DPI
     wine reg add "$DESKTOP" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 </dev/null
+    restart_wineserver
 }
 # The session's other tests run at 96 DPI.
 restore_dpi() {
@@ -89,11 +90,6 @@ control_region() { # control_region DPI INSET LEFT TOP WIDTH HEIGHT
     echo "$(($5 * dpi / 1440 - 2 * inset))x$(($6 * dpi / 1440 - 2 * inset))+$((X + $3 * dpi / 1440 + inset))+$((Y + $4 * dpi / 1440 + inset))"
 }
 
-# Pixels that are not black in a region of a picture.
-lit_pixels() { # lit_pixels PICTURE WIDTHxHEIGHT+X+Y
-    convert "$1" -crop "$2" +repage -fx 'r+g+b>0' -format '%[fx:round(mean*w*h)]' info:
-}
-
 for dpi in "${dpis[@]}"; do
     set_dpi "$dpi"
     wine "$E2E_TMP/bin/Mirenza.scr" /c >/dev/null 2>&1 </dev/null &
@@ -115,16 +111,17 @@ for dpi in "${dpis[@]}"; do
     # would leave the band before the strip and the bottom black above 96 DPI. The credit
     # line's text, at 1920 twips from the top, may run on into the strip in a wider face.
     strip=$((16 * dpi / 96))
-    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" \
-        "${strip}x$((1920 * dpi / 1440))+$((X + width - strip))+$Y")
+    lit=$(pixels_where "$E2E_TMP/screen-$dpi.png" \
+        "${strip}x$((1920 * dpi / 1440))+$((X + width - strip))+$Y" 'r+g+b>0')
     check "$dpi DPI: the strip right of the picture is black ($lit pixels lit)" [ "$lit" -eq 0 ]
     # Between the slider's marks and OK, up to the picture's right end: no control there.
     picture=$((200 * dpi / 96))
     band=$((50 * dpi / 96))
-    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" \
-        "${band}x$((30 * dpi / 96))+$((X + picture - band))+$((Y + 48 * dpi / 96))")
+    lit=$(pixels_where "$E2E_TMP/screen-$dpi.png" \
+        "${band}x$((30 * dpi / 96))+$((X + picture - band))+$((Y + 48 * dpi / 96))" 'r+g+b>0')
     check "$dpi DPI: the picture reaches the strip ($lit pixels lit)" [ "$lit" -gt 0 ]
-    lit=$(lit_pixels "$E2E_TMP/screen-$dpi.png" "$((width / 4))x4+$X+$((Y + height - 4))")
+    lit=$(pixels_where "$E2E_TMP/screen-$dpi.png" "$((width / 4))x4+$X+$((Y + height - 4))" \
+        'r+g+b>0')
     check "$dpi DPI: the sky reaches the bottom edge ($lit pixels lit)" [ "$lit" -gt 0 ]
     # Black on the Cancel button's face inside its frame, yellow on the credit line's band, red
     # over the sky. The OK button has the focus, whose dotted frame would count as ink; the
