@@ -21,10 +21,13 @@ use_wine_session() {
 
 # Ends the session's wineserver and starts it anew, to be kept up between programs: Wine reads
 # some settings (the monitors, Wine 10 the user's LogPixels too) only when its server starts.
+# The prefix's services start with it, output-less: started by a test's next program, they would
+# hold that program's stderr open as long as the server lives, and CTest would wait for its end.
 restart_wineserver() {
     wineserver -k || true
     wineserver -w || true
     wineserver -p >/dev/null 2>&1 </dev/null
+    wineboot >/dev/null 2>&1 </dev/null
 }
 
 # Runs a Windows program under Wine, ending it after TIMEOUT seconds (default 300).
