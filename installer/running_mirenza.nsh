@@ -1,6 +1,7 @@
 ; Finds a running Mirenza and closes it, so that Mirenza.scr can be replaced or removed: a
-; running program's file can be neither. Included by mirenza.nsi, which defines SCR_PATH and the
-; texts; both the installer and the uninstaller call ${un}freeScr before they touch the file.
+; running program's file can be neither. Included by mirenza.nsi and uninstaller.nsi, with
+; SCR_PATH from common.nsh and the texts from languages.nsh; both the installer and the
+; uninstaller call ${un}freeScr before they touch the file.
 ;
 ; A run shows one of three windows: the saver's and the settings dialog's are top-level windows
 ; found by their captions; the preview's is a child of the window that Windows' screen-saver

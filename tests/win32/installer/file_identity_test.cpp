@@ -127,8 +127,8 @@ TEST(FileIdentity, VersionInformationNamesProductMakersAndCatalogue) {
 TEST(FileIdentity, EachFileSaysWhatItIsAndWhoMadeItForEveryLanguage) {
     ASSERT_EQ(files.size(), 3u);
     const wchar_t* const descriptions[] = {L"Mirenza screen saver",
-                                           L"Mirenza screen saver installer and uninstaller",
-                                           L"Mirenza screen saver installer and uninstaller"};
+                                           L"Mirenza screen saver installer",
+                                           L"Mirenza screen saver uninstaller"};
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(std::string(files[i].begin(), files[i].end()));
         EXPECT_EQ(versionString(files[i], L"FileDescription"), descriptions[i]);

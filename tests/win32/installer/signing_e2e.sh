@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Signing with a throw-away self-signed certificate: sign.sh signs Mirenza.scr, makensis with
 # SIGN signs the uninstaller and the installer, and `osslsigncode verify` accepts all three, the
-# uninstaller as the installer writes it under Wine. A wrong password fails and leaves the file
-# as it was.
-#   signing_e2e.sh SIGN.SH MIRENZA.NSI MAKENSIS-COMMAND...
+# uninstaller as the installer writes it under Wine too. A wrong password fails and leaves the
+# file as it was.
+#   signing_e2e.sh SIGN.SH UNINSTALLER.NSI MIRENZA.NSI MAKENSIS-COMMAND...
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 sign_script=$1
-nsis_script=$2
-shift 2
+uninstaller_script=$2
+installer_script=$3
+shift 3
 makensis=("$@")
 
 work=$(mktemp -d)
@@ -36,8 +37,12 @@ check "and leaves the file as it was" cmp -s "$MIRENZA_SCR" "$scr"
 bash "$sign_script" "$scr"
 check "sign.sh signs the .scr" verified "$scr"
 
+made_uninstaller="$work/Uninstall.exe"
+"${makensis[@]}" "-DOUTFILE=$made_uninstaller" "-DSIGN=$sign_script" "$uninstaller_script"
+check "makensis with SIGN signs the uninstaller" verified "$made_uninstaller"
 setup="$work/Mirenza-Setup.exe"
-"${makensis[@]}" "-DSCR=$scr" "-DOUTFILE=$setup" "-DSIGN=$sign_script" "$nsis_script"
+"${makensis[@]}" "-DSCR=$scr" "-DUNINSTALLER=$made_uninstaller" "-DOUTFILE=$setup" \
+    "-DSIGN=$sign_script" "$installer_script"
 check "makensis with SIGN signs the installer" verified "$setup"
 
 status=0

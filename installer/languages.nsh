@@ -1,0 +1,28 @@
+; The installer's and the uninstaller's languages and texts, included once the pages are
+; declared.
+; The first language is the one for every user language the installer has no texts in.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Japanese"
+
+LangString SaverSection ${LANG_JAPANESE} "Mirenza スクリーンセーバー"
+LangString SaverSection ${LANG_ENGLISH} "Mirenza screen saver"
+LangString CurrentSection ${LANG_JAPANESE} "スクリーンセーバーに設定する"
+LangString CurrentSection ${LANG_ENGLISH} "Use as the screen saver"
+LangString MirenzaRunning ${LANG_JAPANESE} "Mirenza が動いています (スクリーンセーバー、その設定、またはスクリーンセーバー設定のプレビュー)。$\r$\n$\r$\nOK で Mirenza を閉じて続けます。キャンセルで中止します。"
+LangString MirenzaRunning ${LANG_ENGLISH} "Mirenza is running (the screen saver, its settings, or the preview in Windows' screen-saver settings).$\r$\n$\r$\nOK closes Mirenza and goes on; Cancel stops."
+LangString MirenzaKeptRunning ${LANG_JAPANESE} "Mirenza が動いているため中止しました。"
+LangString MirenzaKeptRunning ${LANG_ENGLISH} "Stopped: Mirenza is running."
+LangString MirenzaClosing ${LANG_JAPANESE} "Mirenza を閉じています..."
+LangString MirenzaClosing ${LANG_ENGLISH} "Closing Mirenza..."
+LangString MirenzaStillRunning ${LANG_JAPANESE} "${SCR_PATH} はまだ使われています。"
+LangString MirenzaStillRunning ${LANG_ENGLISH} "${SCR_PATH} is still in use."
+LangString MirenzaStillRunningAsk ${LANG_JAPANESE} "Mirenza が閉じないため、${SCR_PATH} はまだ使われています。$\r$\n$\r$\n再試行: Mirenza を閉じてからもう一度試します。$\r$\n無視: Windows の再起動時にファイルを置き換えるか削除します。$\r$\n中止: 何も変えずに止めます。"
+LangString MirenzaStillRunningAsk ${LANG_ENGLISH} "${SCR_PATH} is still in use: Mirenza did not close.$\r$\n$\r$\nRetry: close Mirenza yourself, then try again.$\r$\nIgnore: Windows replaces or removes the file when it restarts.$\r$\nAbort: stop, changing nothing."
+LangString ReplacedAtRestart ${LANG_JAPANESE} "Mirenza.scr は Windows の再起動時に置き換えられます。"
+LangString ReplacedAtRestart ${LANG_ENGLISH} "Mirenza.scr will be replaced when Windows restarts."
+LangString RemovedAtRestart ${LANG_JAPANESE} "Mirenza.scr は Windows の再起動時に削除されます。"
+LangString RemovedAtRestart ${LANG_ENGLISH} "Mirenza.scr will be removed when Windows restarts."
+LangString NotRemoved ${LANG_JAPANESE} "${SCR_PATH} を削除できませんでした。"
+LangString NotRemoved ${LANG_ENGLISH} "${SCR_PATH} could not be removed."
+LangString RestartNow ${LANG_JAPANESE} "今すぐ Windows を再起動しますか?"
+LangString RestartNow ${LANG_ENGLISH} "Restart Windows now?"
