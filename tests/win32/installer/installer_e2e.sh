@@ -4,13 +4,15 @@
 # screen saver; the uninstaller removes the .scr, itself and its key, and resets the current
 # screen saver only when it names Mirenza, and removes the settings file beside the .scr but not a
 # user's own. The installed .scr, the installer and the uninstaller
-# carry their version information and a DPI-aware manifest (FILE-IDENTITY-TEST checks them).
-#   installer_e2e.sh MIRENZA-SETUP.EXE VERSION FILE-IDENTITY-TEST
+# carry their version information and a DPI-aware manifest (FILE-IDENTITY-TEST checks them). The
+# setup's first page asks for the space the installed files take (WINDOW-TEXT reads it).
+#   installer_e2e.sh MIRENZA-SETUP.EXE VERSION FILE-IDENTITY-TEST WINDOW-TEXT
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 setup=$1
 version=$2
 identity_test=$3
+window_text=$4
 
 uninstall() {
     local command
@@ -48,6 +50,18 @@ status=0
 run_windows "$identity_test" 'C:\windows\system32\Mirenza.scr' "$(winepath -w "$setup")" \
     "$uninstaller" </dev/null || status=$?
 check "the installed files say who they are (status $status)" [ "$status" -eq 0 ]
+
+# The space the first page asks for counts each installed file once, in tenths of a MiB.
+LC_ALL=C wine "$setup" </dev/null >/dev/null 2>&1 &
+shown=$!
+required=$(run_windows "$window_text" 'Mirenza Setup' 'Space required: ' </dev/null) || true
+kill -9 "$shown" 2>/dev/null || true
+wait "$shown" 2>/dev/null || true
+installed=$(($(stat -c %s "$system32/Mirenza.scr") + $(stat -c %s "$program_folder/Uninstall.exe")))
+mib=$(sed -n 's/^Space required: \([0-9.]*\) MB$/\1/p' <<<"$required")
+check "the setup asks for the installed files' $installed bytes (\"$required\")" \
+    awk -v mib="$mib" -v bytes="$installed" \
+    'BEGIN { d = mib - bytes / 1048576; exit !(mib != "" && d <= 0.06 && d >= -0.06) }'
 
 status=0
 run_windows 'C:\windows\system32\Mirenza.scr' /p 0 </dev/null || status=$?
