@@ -47,11 +47,22 @@ std::vector<WORD> emptyDialogTemplate(std::wstring_view caption) {
     return words;
 }
 
-void setIcon(HWND window, WPARAM which, int sizeMetricX, int sizeMetricY) {
-    const auto icon = static_cast<HICON>(
+LONG_PTR programIcon(int sizeMetricX, int sizeMetricY) {
+    return reinterpret_cast<LONG_PTR>(
         ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MIRENZA_ICON), IMAGE_ICON,
                      ::GetSystemMetrics(sizeMetricX), ::GetSystemMetrics(sizeMetricY), LR_SHARED));
-    ::SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+}
+
+// The window's icons serve its title bar, its taskbar button and Alt-Tab; the shell asks the
+// window class for them when the window is too busy to answer. The class is this process's own
+// copy of the system's dialog class, whose other windows are Mirenza's message boxes.
+void setIcons(HWND window) {
+    const LONG_PTR big = programIcon(SM_CXICON, SM_CYICON);
+    const LONG_PTR small = programIcon(SM_CXSMICON, SM_CYSMICON);
+    ::SendMessageW(window, WM_SETICON, ICON_BIG, big);
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, small);
+    ::SetClassLongPtrW(window, GCLP_HICON, big);
+    ::SetClassLongPtrW(window, GCLP_HICONSM, small);
 }
 
 // Sets the outer size so that the client area has the size asked for, whatever the frame.
@@ -108,8 +119,7 @@ SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::string language, std:
     const SIZE client = settingsDialogClientSize(screen_);
     setClientSize(window_, client);
     background_ = drawDialogBackground(builtInCatalogue(), text_, language_, client.cx, client.cy);
-    setIcon(window_, ICON_BIG, SM_CXICON, SM_CYICON);
-    setIcon(window_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
+    setIcons(window_);
     logic_.load(appearRate, settingsFile, runtime);
 }
 

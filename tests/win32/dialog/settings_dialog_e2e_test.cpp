@@ -87,7 +87,9 @@ TEST_F(SettingsDialogTest, IsAFixedTopmostDialogCentredOnTheScreenWithTheFocusOn
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     EXPECT_TRUE(::GetWindowLongW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // Unowned and no tool window: a taskbar button and an Alt-Tab entry of its own.
     EXPECT_EQ(::GetWindow(dialog_, GW_OWNER), nullptr);
+    EXPECT_FALSE(::GetWindowLongW(dialog_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 
     RECT client{};
     ::GetClientRect(dialog_, &client);
