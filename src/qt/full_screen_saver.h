@@ -11,7 +11,6 @@
 #include "display/saver_display.h"
 #include "display/sky_clock.h"
 #include "display/sky_random.h"
-#include "display/sky_random.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 #include "qt/built_in_pictures.h"

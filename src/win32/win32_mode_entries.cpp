@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "startup/command_line.h"
+#include "win32/full_screen_saver.h"
 #include "win32/monitors.h"
 #include "win32/preview_window.h"
-#include "win32/saver_window.h"
 #include "win32/settings_dialog.h"
 #include "win32/win32_runtime.h"
 
@@ -34,10 +34,10 @@ bool Win32ModeEntries::drawsInLockerWindows() const {
 
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
     const std::vector<Rect> monitors = monitorPlaces();
-    auto& savers = keep(std::make_unique<std::vector<std::unique_ptr<SaverWindow>>>());
+    auto& savers = keep(std::make_unique<std::vector<std::unique_ptr<FullScreenSaver>>>());
     const auto add = [&](std::vector<Rect> places) {
-        savers.push_back(std::make_unique<SaverWindow>(runtime_, settings.appearRate,
-                                                       settings.language, places, savers.empty()));
+        savers.push_back(std::make_unique<FullScreenSaver>(
+            runtime_, settings.appearRate, settings.language, places, savers.empty()));
     };
     switch (settings.monitors) {
         case MonitorChoice::Span:

@@ -1,4 +1,4 @@
-#include "win32/saver_window.h"
+#include "win32/full_screen_saver.h"
 
 #include <windowsx.h>
 
@@ -21,8 +21,9 @@ constexpr UINT_PTR kTickTimerId = 1;
 
 }  // namespace
 
-SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
-                         const std::vector<Rect>& monitors, bool marksRun)
+FullScreenSaver::FullScreenSaver(Win32Runtime& runtime, std::int32_t appearRate,
+                                 std::string language, const std::vector<Rect>& monitors,
+                                 bool marksRun)
     : WindowBase(runtime),
       marksRun_(marksRun),
       monitors_(windowsFor(monitors)),
@@ -31,17 +32,17 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::st
           SaverServices{{}, monitorFrames(), runtime, runtime, random_, pictures_, sky_, start_},
           appearRate) {}
 
-std::vector<std::unique_ptr<SaverWindow::MonitorWindow>> SaverWindow::windowsFor(
+std::vector<std::unique_ptr<FullScreenSaver::SaverWindow>> FullScreenSaver::windowsFor(
     const std::vector<Rect>& places) {
-    std::vector<std::unique_ptr<MonitorWindow>> windows;
+    std::vector<std::unique_ptr<SaverWindow>> windows;
     for (const Rect& place : places) {
-        windows.push_back(std::make_unique<MonitorWindow>());
+        windows.push_back(std::make_unique<SaverWindow>());
         windows.back()->place = place;
     }
     return windows;
 }
 
-std::vector<MonitorFrame> SaverWindow::monitorFrames() const {
+std::vector<MonitorFrame> FullScreenSaver::monitorFrames() const {
     std::vector<MonitorFrame> frames;
     for (const auto& monitor : monitors_) {
         frames.push_back({monitor->place, monitor.get()});
@@ -49,7 +50,7 @@ std::vector<MonitorFrame> SaverWindow::monitorFrames() const {
     return frames;
 }
 
-void SaverWindow::show() {
+void FullScreenSaver::show() {
     // Its own device context: each frame goes out without asking the system for one. Double
     // clicks are told apart, so that one swaps the sky once.
     registerWindowClass({.name = kSaverClass, .style = CS_OWNDC | CS_DBLCLKS});
@@ -80,7 +81,7 @@ void SaverWindow::show() {
     startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
 }
 
-LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FullScreenSaver::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == kTickTimerId) {
@@ -117,7 +118,7 @@ LRESULT SaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void SaverWindow::releaseLeftButton(HWND window, LPARAM position) {
+void FullScreenSaver::releaseLeftButton(HWND window, LPARAM position) {
     ::ReleaseCapture();
     RECT client;
     ::GetClientRect(window, &client);
@@ -127,7 +128,7 @@ void SaverWindow::releaseLeftButton(HWND window, LPARAM position) {
     }
 }
 
-void SaverWindow::paint(HWND window) {
+void FullScreenSaver::paint(HWND window) {
     PAINTSTRUCT painting;
     const HDC dc = ::BeginPaint(window, &painting);
     const auto monitor = std::find_if(monitors_.begin(), monitors_.end(),
@@ -140,19 +141,19 @@ void SaverWindow::paint(HWND window) {
     ::EndPaint(window, &painting);
 }
 
-void SaverWindow::onTimer() {
+void FullScreenSaver::onTimer() {
     display_.tickTo(display_.ticksDue(RandomSource::systemClockNanoseconds()).tick);
     startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
 }
 
 // Setting the timer again replaces its interval: it fires once at the next tick's time.
-void SaverWindow::startTimer(int milliseconds) {
+void FullScreenSaver::startTimer(int milliseconds) {
     if (::SetTimer(firstWindow(), kTickTimerId, static_cast<UINT>(milliseconds), nullptr) == 0) {
         throw RunTimeError("The saver's timer cannot be started");
     }
 }
 
-Surface& SaverWindow::MonitorWindow::beginFrame() {
+Surface& FullScreenSaver::SaverWindow::beginFrame() {
     RECT client;
     ::GetClientRect(window, &client);
     const std::int32_t width = std::min<std::int32_t>(client.right, place.width);
@@ -164,7 +165,7 @@ Surface& SaverWindow::MonitorWindow::beginFrame() {
     return frame;
 }
 
-void SaverWindow::MonitorWindow::presentFrame() {
+void FullScreenSaver::SaverWindow::presentFrame() {
     hasFrame = true;
     paintSurface(dc, frame);
 }

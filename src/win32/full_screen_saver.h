@@ -27,13 +27,13 @@ class Win32Runtime;
 // topmost window on each monitor that shows its part of every frame, drawn in memory of its own
 // and put on the screen pixel for pixel. The timer, a click on any window and a key press go to
 // the display.
-class SaverWindow : private WindowBase {
+class FullScreenSaver : private WindowBase {
 public:
     // The windows cover `monitors`, places on the desktop in device pixels; the sky's names are
     // in `language`. With `marksRun` the first monitor's window is captioned "MirenzaForm1", as
     // the mark of a running saver, and takes the keyboard.
-    SaverWindow(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
-                const std::vector<Rect>& monitors, bool marksRun);
+    FullScreenSaver(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
+                    const std::vector<Rect>& monitors, bool marksRun);
 
     // Sets the display up, shows the windows, takes the keyboard focus and shows the first
     // frame.
@@ -43,7 +43,7 @@ public:
 
 private:
     // One monitor's window and the frame it shows, kept for repainting.
-    struct MonitorWindow final : FramePresenter {
+    struct SaverWindow final : FramePresenter {
         Surface& beginFrame() override;
         void presentFrame() override;
 
@@ -54,7 +54,7 @@ private:
         bool hasFrame = false;
     };
 
-    static std::vector<std::unique_ptr<MonitorWindow>> windowsFor(const std::vector<Rect>& places);
+    static std::vector<std::unique_ptr<SaverWindow>> windowsFor(const std::vector<Rect>& places);
     std::vector<MonitorFrame> monitorFrames() const;
 
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -66,7 +66,7 @@ private:
     void startTimer(int milliseconds);
 
     bool marksRun_;
-    std::vector<std::unique_ptr<MonitorWindow>> monitors_;
+    std::vector<std::unique_ptr<SaverWindow>> monitors_;
     SkyStart start_{RandomSource::systemClockNanoseconds(), RandomSource::systemClockNanoseconds()};
     SkyRandom random_{start_.seed};
     BuiltInPictures pictures_;
