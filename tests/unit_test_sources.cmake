@@ -12,6 +12,7 @@ set(mirenza_portable_unit_tests
   display/sky_clock_test.cpp
   display/sky_course_test.cpp
   display/sky_record_test.cpp
+  display/span_test.cpp
   platform/checked_math_test.cpp
   platform/profile_file_test.cpp
   platform/random_source_test.cpp

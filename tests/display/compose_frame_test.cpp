@@ -10,33 +10,9 @@
 namespace mirenza {
 namespace {
 
+using fixtures::codedSaucerSheet;
 using fixtures::DisplayRig;
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-
-// Cells of the saucer sheet: pictures in the top row, masks below. Frame f's picture is filled
-// with its own colour, split into quadrants so that mirroring shows; its mask is black where
-// the saucer stands. Frame 3 covers only the left half of its cell, so the right half of a
-// frame-3 saucer must let the sky through.
-constexpr std::uint32_t quadrantColour(std::int32_t frame, int quadrant) {
-    return 0x100000u * static_cast<std::uint32_t>(frame + 1) + 0x10u * (quadrant + 1);
-}
-
-Surface codedSheet() {
-    Surface sheet(480, 240, kWhite);
-    for (std::int32_t frame = 0; frame < 4; ++frame) {
-        const std::int32_t solidWidth = frame == 3 ? 60 : 120;
-        for (std::int32_t y = 0; y < 120; ++y) {
-            for (std::int32_t x = 0; x < solidWidth; ++x) {
-                const int quadrant = (x >= 60 ? 1 : 0) + (y >= 60 ? 2 : 0);
-                sheet.setPixel(120 * frame + x, y, quadrantColour(frame, quadrant));
-                sheet.setPixel(120 * frame + x, 120 + y, kBlack);
-            }
-        }
-    }
-    return sheet;
-}
+using fixtures::quadrantColour;
 
 struct Probe {
     std::int32_t x, y;
@@ -54,7 +30,9 @@ struct ComposeCase {
 
 class ComposeFrame : public ::testing::TestWithParam<ComposeCase> {
 protected:
-    ComposeFrame() : rig_(320, 240, codedSheet()), sky_(rig_.display.frame()) {}
+    ComposeFrame()
+        : rig_(320, 240, codedSaucerSheet(120, fixtures::kBareInSheet)),
+          sky_(rig_.display.frame()) {}
 
     // The sky that the view shows at the current offset: the first frame, before any saucer.
     std::uint32_t sky(std::int32_t x, std::int32_t y) const { return sky_.pixel(x, y); }

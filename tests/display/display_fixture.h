@@ -40,6 +40,35 @@ inline Surface blankLargeSheet() {
     return sheet;
 }
 
+// A saucer sheet of `cell`-pixel cells: pictures in the top row, masks below. Frame f's picture
+// is filled with its own colour, split into quadrants so that mirroring shows; its mask is black
+// where the saucer stands. Frame 3 covers only the left half of its cell, so the right half of a
+// frame-3 saucer must let the sky through; its picture there is `bare`, as each sheet has it:
+// white in the sheet that is inverted onto the sky, black in the large sheet.
+constexpr std::uint32_t quadrantColour(std::int32_t frame, int quadrant) {
+    return 0x100000u * static_cast<std::uint32_t>(frame + 1) + 0x10u * (quadrant + 1);
+}
+
+constexpr std::uint32_t kBareInSheet = 0xFFFFFF;
+constexpr std::uint32_t kBareInLargeSheet = 0;
+
+inline Surface codedSaucerSheet(std::int32_t cell, std::uint32_t bare) {
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    Surface sheet(4 * cell, 2 * cell, kWhite);
+    for (std::int32_t frame = 0; frame < 4; ++frame) {
+        for (std::int32_t y = 0; y < cell; ++y) {
+            for (std::int32_t x = 0; x < cell; ++x) {
+                const bool covered = frame != 3 || x < cell / 2;
+                const int quadrant = (x >= cell / 2 ? 1 : 0) + (y >= cell / 2 ? 2 : 0);
+                sheet.setPixel(cell * frame + x, y,
+                               covered ? quadrantColour(frame, quadrant) : bare);
+                sheet.setPixel(cell * frame + x, cell + y, covered ? 0 : kWhite);
+            }
+        }
+    }
+    return sheet;
+}
+
 // Coded skies of any height up to 1023 rows (a turn of 4H columns) and given saucer sheets,
 // counting how often a sky is drawn. At 768 rows the coded sky is the coded panorama.
 class CodedPictures : public PictureSource, public SkySource {

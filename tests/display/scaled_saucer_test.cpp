@@ -14,7 +14,9 @@ namespace mirenza {
 namespace {
 
 using fixtures::CodedPictures;
+using fixtures::codedSaucerSheet;
 using fixtures::DisplayRig;
+using fixtures::quadrantColour;
 
 // The display takes the cells' size from the sheet; small cells keep the fixture small.
 constexpr std::int32_t kCell = 24;
@@ -23,27 +25,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // 1600 x 1000: the course is 1229 x 768, shown 1000 / 768 = 1.302 times larger.
 constexpr std::int32_t kWidth = 1600;
 constexpr std::int32_t kHeight = 1000;
-
-constexpr std::uint32_t quadrantColour(std::int32_t frame, int quadrant) {
-    return 0x100000u * static_cast<std::uint32_t>(frame + 1) + 0x10u * (quadrant + 1);
-}
-
-// Frame f covers its cell whole with its own colour in each quadrant, so that mirroring shows;
-// frame 3 covers the left half of its cell only.
-Surface codedLargeSheet() {
-    Surface sheet(4 * kCell, 2 * kCell, kWhite);
-    for (std::int32_t frame = 0; frame < 4; ++frame) {
-        for (std::int32_t y = 0; y < kCell; ++y) {
-            for (std::int32_t x = 0; x < kCell; ++x) {
-                const bool covered = frame != 3 || x < kCell / 2;
-                const int quadrant = (x >= kCell / 2 ? 1 : 0) + (y >= kCell / 2 ? 2 : 0);
-                sheet.setPixel(kCell * frame + x, y, covered ? quadrantColour(frame, quadrant) : 0);
-                sheet.setPixel(kCell * frame + x, kCell + y, covered ? 0 : kWhite);
-            }
-        }
-    }
-    return sheet;
-}
 
 struct Probe {
     std::int32_t x, y;
@@ -62,7 +43,9 @@ struct ScaledCase {
 class ScaledSaucerFrame : public ::testing::TestWithParam<ScaledCase> {
 protected:
     ScaledSaucerFrame()
-        : rig_(kWidth, kHeight, CodedPictures(Surface(480, 240, kWhite), codedLargeSheet())),
+        : rig_(kWidth, kHeight,
+               CodedPictures(Surface(480, 240, kWhite),
+                             codedSaucerSheet(kCell, fixtures::kBareInLargeSheet))),
           sky_(rig_.display.frame()) {}
 
     DisplayRig rig_;

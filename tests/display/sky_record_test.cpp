@@ -23,7 +23,8 @@ FoundSkyRecord recordFor(std::int64_t start, std::uint64_t seed) {
 
 TEST(SkyRecord, ASaverJoinsOnlyARecordThatCanBeRightWhileItsSkyRuns) {
     const std::uint64_t seed = 0xFEDCBA9876543210U;
-    const FoundSkyRecord anHourAgo = recordFor(static_cast<std::int64_t>(kNow - 3600 * kSecond), seed);
+    const FoundSkyRecord anHourAgo =
+        recordFor(static_cast<std::int64_t>(kNow - 3600 * kSecond), seed);
     FoundSkyRecord text = anHourAgo;
     text.unsignedNumbers = false;
     FoundSkyRecord bytes = anHourAgo;
@@ -48,8 +49,15 @@ TEST(SkyRecord, ASaverJoinsOnlyARecordThatCanBeRightWhileItsSkyRuns) {
         {"further back than the bound", true, recordFor(0, seed), kOldestJoinedSky + 1, {}},
         {"before the boot", true, recordFor(-1, seed), kNow, {}},
         {"the furthest before the boot", true, recordFor(INT64_MIN, seed), kNow, {}},
-        {"a nanosecond ahead", true, recordFor(static_cast<std::int64_t>(kNow + 1), seed), kNow, {}},
-        {"a year ahead", true, recordFor(static_cast<std::int64_t>(kNow + 365 * kDay), seed), kNow,
+        {"a nanosecond ahead",
+         true,
+         recordFor(static_cast<std::int64_t>(kNow + 1), seed),
+         kNow,
+         {}},
+        {"a year ahead",
+         true,
+         recordFor(static_cast<std::int64_t>(kNow + 365 * kDay), seed),
+         kNow,
          {}},
         {"on the wall clock", true, wallClock, kNow, {}},
         // The record was written; then the clock that was read went back.

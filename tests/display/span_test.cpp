@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "display/display_fixture.h"
 #include "display/saver_display.h"
 #include "display/sky_random.h"
 #include "headless/headless_runtime.h"
 #include "platform/rect.h"
-#include "qt/built_in_pictures.h"
-#include "qt/program_sky.h"
 
 namespace mirenza {
 namespace {
@@ -22,26 +21,45 @@ constexpr std::int32_t kOftenSeen = 80;
 constexpr std::int64_t kTicks = 400;
 constexpr std::uint64_t kSeed = 7;
 
-// A display that draws the monitors at `places`, its sky spanning them and `virtualScreen`.
+// A sky of any size whose every pixel is a mix of its place on the panorama and the sky it
+// belongs to, so that a part drawn at the wrong column or row, or from the other sky, shows.
+class MixedSky : public SkySource {
+public:
+    void drawSky(Surface& target, std::int32_t firstColumn, bool constellations) const override {
+        const std::int32_t turn = 4 * target.height();
+        for (std::int32_t y = 0; y < target.height(); ++y) {
+            for (std::int32_t x = 0; x < target.width(); ++x) {
+                const auto column = static_cast<std::uint32_t>((firstColumn + x) % turn);
+                const std::uint32_t mixed = column * 2654435761u ^
+                                            static_cast<std::uint32_t>(y) * 40503u ^
+                                            (constellations ? 0x5A5A5Au : 0u);
+                target.setPixel(x, y, mixed & 0xFFFFFF);
+            }
+        }
+    }
+};
+
+// A display that draws the monitors at `places`, its sky spanning them and `virtualScreen`. Its
+// saucers are coded sheets, the large one for screens of more than 768 rows.
 struct Display {
-    Display(const std::vector<Rect>& places, const ProgramSky& sky,
-            const std::vector<Rect>& virtualScreen = {})
-        : runtime(places),
-          random(kSeed),
-          display(servicesFor(virtualScreen, sky), kOftenSeen) {
+    explicit Display(const std::vector<Rect>& places, const std::vector<Rect>& virtualScreen = {})
+        : runtime(places), random(kSeed), display(servicesFor(virtualScreen), kOftenSeen) {
         display.load();
         display.prepareBackdrop();
     }
 
-    SaverServices servicesFor(const std::vector<Rect>& virtualScreen, const ProgramSky& sky) {
-        SaverServices services = runtime.services(random, pictures, sky.source());
+    SaverServices servicesFor(const std::vector<Rect>& virtualScreen) {
+        SaverServices services = runtime.services(random, pictures, sky);
         services.virtualScreen = virtualScreen;
         return services;
     }
 
+    const fixtures::CodedPictures pictures{
+        fixtures::codedSaucerSheet(120, fixtures::kBareInSheet),
+        fixtures::codedSaucerSheet(200, fixtures::kBareInLargeSheet)};
+    const MixedSky sky;
     HeadlessRuntime runtime;
     SkyRandom random;
-    const BuiltInPictures pictures;
     SaverDisplay display;
 };
 
@@ -73,10 +91,9 @@ TEST(Span, EachMonitorShowsItsPartOfTheSpansFrameTickForTick) {
          {{0, 0, 1920, 1080}, {1920, -360, 2560, 1440}},
          {0, -360, 4480, 1440}},
     };
-    const ProgramSky sky("ja");
     for (const auto& c : kCases) {
-        Display monitors(c.monitors, sky);
-        Display whole({c.span}, sky);
+        Display monitors(c.monitors);
+        Display whole({c.span});
         ASSERT_EQ(monitors.display.width(), c.span.width) << c.name;
         ASSERT_EQ(monitors.display.height(), c.span.height) << c.name;
         int ticksAcrossAnEdge = 0;
@@ -119,9 +136,8 @@ TEST(Span, EachMonitorShowsItsPartOfTheSpansFrameTickForTick) {
 // keeps only the columns that monitor shows, with the strip ahead of them.
 TEST(Span, ASaverForOneMonitorKeepsOnlyThatMonitorsColumnsOfTheSky) {
     const std::vector<Rect> kMonitors = {{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
-    const ProgramSky sky("ja");
-    Display right({kMonitors[1]}, sky, kMonitors);
-    Display whole({{0, 0, 3840, 1080}}, sky);
+    Display right({kMonitors[1]}, kMonitors);
+    Display whole({{0, 0, 3840, 1080}});
     EXPECT_EQ(whole.display.bytesHeld() - right.display.bytesHeld(),
               std::size_t{3840 - 1920} * 1080 * 4);
     for (std::int64_t tick = 0; tick <= 300; ++tick) {
