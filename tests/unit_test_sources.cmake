@@ -16,6 +16,7 @@ set(mirenza_portable_unit_tests
   platform/checked_math_test.cpp
   platform/profile_file_test.cpp
   platform/random_source_test.cpp
+  platform/run_time_error_test.cpp
   platform/surface_test.cpp
   platform/twips_test.cpp
   platform/user_language_test.cpp

@@ -79,7 +79,7 @@ void resampleCoverage(std::span<const std::uint32_t> from, std::int32_t fromSide
     if (fromSide <= 0 || side <= 0 || firstRow < 0 || endRow > side || firstRow > endRow ||
         from.size() != static_cast<std::size_t>(fromSide) * static_cast<std::size_t>(fromSide) ||
         to.size() != static_cast<std::size_t>(endRow - firstRow) * wide) {
-        throw RunTimeError("再標本化の範囲が不正です (resampling out of range)");
+        throw RunTimeError(RunTimeFault::ResamplingOutOfRange);
     }
     if (firstRow == endRow) {
         return;

@@ -24,8 +24,7 @@ ScaledSaucer::Cells ScaledSaucer::cellsOf(const Surface& sheet) {
     const auto side = static_cast<std::size_t>(cells.side);
     if (cells.side <= 0 || sheet.width() != static_cast<std::int32_t>(kFrames * side) ||
         sheet.height() != 2 * cells.side) {
-        throw RunTimeError(
-            "円盤の絵の大きさが不正です (the large saucer sheet is not 4 x 2 cells)");
+        throw RunTimeError(RunTimeFault::SaucerSheetMalformed);
     }
     // The mask's black is the share of a pixel that the saucer covers; the picture holds the
     // saucer as it shows over black, its colour already premultiplied by that share.

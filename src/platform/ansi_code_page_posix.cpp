@@ -12,7 +12,7 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 constexpr std::size_t kConversionFailed = static_cast<std::size_t>(-1);
 
 [[noreturn]] void raiseConversionFault() {
-    throw RunTimeError("文字コードを変換できません (text cannot be converted to code page 932)");
+    throw RunTimeError(RunTimeFault::TextNotInCodePage932);
 }
 
 class Converter {

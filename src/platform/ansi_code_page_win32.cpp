@@ -12,7 +12,7 @@ namespace {
 constexpr UINT kJapaneseCodePage = 932;
 
 [[noreturn]] void raiseConversionFault() {
-    throw RunTimeError("文字コードを変換できません (text cannot be converted to code page 932)");
+    throw RunTimeError(RunTimeFault::TextNotInCodePage932);
 }
 
 }  // namespace

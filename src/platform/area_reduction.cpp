@@ -39,7 +39,7 @@ Surface reduceByArea(const Surface& source, const Rect& from, std::int32_t width
     if (width <= 0 || height <= 0 || from.width < width || from.height < height || from.left < 0 ||
         from.top < 0 || from.left + from.width > source.width() ||
         from.top + from.height > source.height()) {
-        throw RunTimeError("縮小の範囲が不正です (reduction out of range)");
+        throw RunTimeError(RunTimeFault::ReductionOutOfRange);
     }
     const std::vector<Span> columns = spansFor(from.width, width);
     const std::vector<Span> rows = spansFor(from.height, height);

@@ -8,11 +8,11 @@
 namespace mirenza {
 
 void raiseOverflow() {
-    throw RunTimeError("オーバーフローしました (overflow)");
+    throw RunTimeError(RunTimeFault::Overflow);
 }
 
 void raiseFloatingPointFault() {
-    throw RunTimeError("浮動小数点演算エラーです (floating-point fault)");
+    throw RunTimeError(RunTimeFault::FloatingPointFault);
 }
 
 std::int32_t checkedAdd(std::int32_t a, std::int32_t b) {

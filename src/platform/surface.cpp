@@ -16,7 +16,7 @@ constexpr std::uint32_t kColourBits = 0x00FFFFFF;
 std::vector<std::uint32_t> allocatePixels(std::int32_t width, std::int32_t height,
                                           std::uint32_t fill) {
     if (width < 0 || height < 0) {
-        throw RunTimeError("サーフェスの大きさが不正です (invalid surface size)");
+        throw RunTimeError(RunTimeFault::SurfaceSizeInvalid);
     }
     // On a 32-bit size_t the product could wrap and allocate far too little; compare first.
     const std::uint64_t count =
@@ -28,7 +28,7 @@ std::vector<std::uint32_t> allocatePixels(std::int32_t width, std::int32_t heigh
         }
         pixels.assign(static_cast<std::size_t>(count), fill & kColourBits);
     } catch (const std::bad_alloc&) {
-        throw RunTimeError("メモリが不足しています (out of memory)");
+        throw RunTimeError(RunTimeFault::OutOfMemory);
     }
     return pixels;
 }
@@ -80,7 +80,7 @@ void withRasterOp(RasterOp op, Body&& body) {
             body(std::integral_constant<RasterOp, RasterOp::SrcInvert>{});
             return;
     }
-    throw RunTimeError("不明なラスタ演算です (unknown raster operation)");
+    throw RunTimeError(RunTimeFault::RasterOperationUnknown);
 }
 
 template <typename Body>
@@ -93,7 +93,7 @@ void withStretchMode(StretchMode mode, Body&& body) {
             body(std::integral_constant<StretchMode, StretchMode::OrScans>{});
             return;
     }
-    throw RunTimeError("不明な伸縮モードです (unknown stretch mode)");
+    throw RunTimeError(RunTimeFault::StretchModeUnknown);
 }
 
 std::size_t offsetOf(const Surface& surface, std::int64_t x, std::int64_t y) {
@@ -273,7 +273,7 @@ Surface::Surface(std::int32_t width, std::int32_t height, std::uint32_t fill)
 Surface Surface::borrow(std::uint32_t* pixels, std::int32_t width, std::int32_t height,
                         std::int32_t stride) {
     if (width < 0 || height < 0 || stride < width) {
-        throw RunTimeError("サーフェスの大きさが不正です (invalid surface size)");
+        throw RunTimeError(RunTimeFault::SurfaceSizeInvalid);
     }
     return Surface(width, height, stride, {}, pixels);
 }
@@ -314,7 +314,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 
 std::uint32_t Surface::pixel(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        throw RunTimeError("座標がサーフェスの外です (pixel outside the surface)");
+        throw RunTimeError(RunTimeFault::PixelOutsideSurface);
     }
     return pixels_[offsetOf(*this, x, y)];
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace mirenza {
@@ -16,8 +15,5 @@ enum class UiLanguage {
 constexpr UiLanguage uiLanguageFor(std::string_view language) {
     return language == "ja" ? UiLanguage::Japanese : UiLanguage::English;
 }
-
-// What the message box says when a run-time error ends the program.
-std::string runTimeErrorMessage(UiLanguage language, std::string_view detail);
 
 }  // namespace mirenza

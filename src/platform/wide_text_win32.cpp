@@ -12,7 +12,7 @@ namespace {
 
 int lengthOf(std::size_t size) {
     if (size > static_cast<std::size_t>(INT_MAX)) {
-        throw RunTimeError("Text too long to hand to the system");
+        throw RunTimeError(RunTimeFault::TextTooLongForTheSystem);
     }
     return static_cast<int>(size);
 }

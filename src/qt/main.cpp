@@ -76,12 +76,12 @@ int main(int argc, char** argv) {
             status = QApplication::exec();
         }
     } catch (...) {
-        application.recordError(currentFailureMessage());
+        application.recordError(currentFailure());
     }
 
     modes.closeAll();
     runtime.restoreCursor();
-    if (const std::optional<std::string> error = application.takeError()) {
+    if (const std::optional<RunTimeFailure> error = application.takeError()) {
         reportRunTimeError(*error, uiLanguageFor(programLanguage(runtime)));
         return 1;
     }

@@ -22,20 +22,20 @@ bool MirenzaApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         // Not a run-time error alone: an exception must not leave through Qt's event loop, where
         // it would end the process without a word.
-        recordError(currentFailureMessage());
+        recordError(currentFailure());
     }
     return false;
 }
 
-void MirenzaApplication::recordError(std::string message) {
+void MirenzaApplication::recordError(RunTimeFailure failure) {
     if (!error_) {
-        error_ = std::move(message);
+        error_ = std::move(failure);
     }
     halted_ = true;
     exit(1);
 }
 
-std::optional<std::string> MirenzaApplication::takeError() {
+std::optional<RunTimeFailure> MirenzaApplication::takeError() {
     halted_ = false;
     return std::exchange(error_, std::nullopt);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/run_time_error.h"
+
 namespace mirenza {
 
 // The one place where a run-time error, or any other exception, raised inside an event handler is
@@ -15,13 +17,13 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    void recordError(std::string message);
+    void recordError(RunTimeFailure failure);
     // Hands the recorded error over for reporting and lets events flow again, so that the
     // report's own message box works.
-    std::optional<std::string> takeError();
+    std::optional<RunTimeFailure> takeError();
 
 private:
-    std::optional<std::string> error_;
+    std::optional<RunTimeFailure> error_;
     bool halted_ = false;
 };
 

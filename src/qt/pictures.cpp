@@ -25,8 +25,7 @@ const char* resourcePath(Picture picture) {
 Surface BuiltInPictures::load(Picture picture) const {
     const QImage image(QString::fromLatin1(resourcePath(picture)));
     if (image.isNull()) {
-        throw RunTimeError("A picture built into the program cannot be decoded: " +
-                           std::string(resourcePath(picture)));
+        throw RunTimeError(RunTimeFault::PictureNotDecodable, resourcePath(picture));
     }
     return surfaceOf(image);
 }

@@ -77,16 +77,15 @@ void QtRuntime::processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-void reportRunTimeError(std::string_view message, UiLanguage language) {
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+void reportRunTimeError(const RunTimeFailure& failure, UiLanguage language) {
+    const std::string message = runTimeErrorMessage(language, failure);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
         QGuiApplication::primaryScreen() != nullptr &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QMessageBox::critical(nullptr, QStringLiteral("Mirenza"),
-                              toQString(runTimeErrorMessage(language, message)));
+        QMessageBox::critical(nullptr, QStringLiteral("Mirenza"), toQString(message));
         return;
     }
-    std::fprintf(stderr, "mirenza: run-time error: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "mirenza: %s\n", message.c_str());
 }
 
 }  // namespace mirenza

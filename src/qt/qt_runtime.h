@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_time_error.h"
 #include "platform/runtime_services.h"
 #include "platform/ui_language.h"
 
@@ -49,6 +50,6 @@ private:
 };
 
 // Shows a run-time error in a message box, or on stderr when there is no display to show it on.
-void reportRunTimeError(std::string_view message, UiLanguage language);
+void reportRunTimeError(const RunTimeFailure& failure, UiLanguage language);
 
 }  // namespace mirenza

@@ -100,7 +100,7 @@ const ControlLayout& layoutOf(const DialogLayout& layout, DialogControl control)
     const auto found = std::find_if(layout.begin(), layout.end(),
                                     [&](const ControlLayout& c) { return c.control == control; });
     if (found == layout.end()) {
-        throw RunTimeError("the settings dialog has no such control");
+        throw RunTimeError(RunTimeFault::ControlUnknown);
     }
     return *found;
 }

@@ -25,7 +25,7 @@ double raOf(std::int32_t stored) {
 }
 
 [[noreturn]] void inexact(const char* what) {
-    throw RunTimeError(std::string("the compact catalogue cannot hold this ") + what + " exactly");
+    throw RunTimeError(RunTimeFault::CatalogueValueNotExact, what);
 }
 
 class Writer {
@@ -99,7 +99,7 @@ public:
 
     std::span<const std::uint8_t> take(std::size_t size) {
         if (size > bytes_.size() - at_) {
-            throw RunTimeError("星のカタログが壊れています (the star catalogue is truncated)");
+            throw RunTimeError(RunTimeFault::CatalogueMalformed);
         }
         const auto taken = bytes_.subspan(at_, size);
         at_ += size;
@@ -116,7 +116,7 @@ public:
     std::size_t count(std::size_t itemBytes) {
         const std::size_t value = u32();
         if (value > (bytes_.size() - at_) / itemBytes) {
-            throw RunTimeError("星のカタログが壊れています (the star catalogue is malformed)");
+            throw RunTimeError(RunTimeFault::CatalogueMalformed);
         }
         return value;
     }
@@ -187,7 +187,7 @@ SkyCatalogue decodeCatalogue(std::span<const std::uint8_t> bytes) {
     Reader in(bytes);
     const auto magic = in.take(kMagic.size());
     if (std::memcmp(magic.data(), kMagic.data(), kMagic.size()) != 0) {
-        throw RunTimeError("星のカタログの形式が違います (not a star catalogue)");
+        throw RunTimeError(RunTimeFault::CatalogueNotACatalogue);
     }
     SkyCatalogue catalogue;
     catalogue.stars.resize(in.count(24));
@@ -203,7 +203,7 @@ SkyCatalogue decodeCatalogue(std::span<const std::uint8_t> bytes) {
     catalogue.deepSkyNames = in.names();
     catalogue.solarSystemNames = in.names(kAbsoluteMagnitudeUnits);
     if (!in.atEnd()) {
-        throw RunTimeError("星のカタログが壊れています (the star catalogue is malformed)");
+        throw RunTimeError(RunTimeFault::CatalogueMalformed);
     }
     return catalogue;
 }

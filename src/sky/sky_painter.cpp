@@ -69,7 +69,7 @@ void SkyPainter::draw(Surface& target, std::int32_t firstColumn, bool constellat
     const std::int32_t width = turnWidth();
     if (target.height() != height() || target.width() > width || firstColumn < 0 ||
         firstColumn >= width) {
-        throw RunTimeError("空を描く範囲が不正です (sky columns out of range)");
+        throw RunTimeError(RunTimeFault::SkyColumnsOutOfRange);
     }
     const BodyOverlay* const bodiesThen = constellations && moment ? &bodies(*moment) : nullptr;
     // The star sky a chunk at a time, then what lies over it a piece of the turn at a time, so

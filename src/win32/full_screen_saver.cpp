@@ -63,7 +63,7 @@ void FullScreenSaver::show() {
             RECT{place.left, place.top, place.left + place.width, place.top + place.height},
             nullptr);
         if (monitor->window == nullptr) {
-            throw RunTimeError("The saver's window cannot be created");
+            throw RunTimeError(RunTimeFault::WindowNotCreated);
         }
         monitor->dc = ::GetDC(monitor->window);
     }
@@ -149,7 +149,7 @@ void FullScreenSaver::onTimer() {
 // Setting the timer again replaces its interval: it fires once at the next tick's time.
 void FullScreenSaver::startTimer(int milliseconds) {
     if (::SetTimer(firstWindow(), kTickTimerId, static_cast<UINT>(milliseconds), nullptr) == 0) {
-        throw RunTimeError("The saver's timer cannot be started");
+        throw RunTimeError(RunTimeFault::TimerNotStarted);
     }
 }
 

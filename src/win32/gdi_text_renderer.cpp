@@ -88,7 +88,7 @@ std::uint32_t blendChannel(std::uint32_t under, std::uint32_t over, std::uint32_
 
 GdiTextRenderer::GdiTextRenderer() : dc_(::CreateCompatibleDC(nullptr)) {
     if (dc_ == nullptr) {
-        throw RunTimeError("the names of the sky cannot be set: no device context");
+        throw RunTimeError(RunTimeFault::SkyNamesWithoutDeviceContext);
     }
 }
 
@@ -128,7 +128,7 @@ HFONT GdiTextRenderer::fontFor(const TextStyle& style) const {
     wcsncpy_s(font.lfFaceName, faceFor(style.language).c_str(), LF_FACESIZE - 1);
     GdiObject<HFONT> made(::CreateFontIndirectW(&font));
     if (!made) {
-        throw RunTimeError("the names of the sky cannot be set: no font");
+        throw RunTimeError(RunTimeFault::SkyNamesWithoutFont);
     }
     return fonts_.emplace(std::move(key), std::move(made)).first->second.get();
 }
@@ -175,7 +175,7 @@ void GdiTextRenderer::draw(Surface& target, SkyPixel origin, std::string_view te
     const GdiObject<HBITMAP> piece(
         ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!piece || bits == nullptr) {
-        throw RunTimeError("the names of the sky cannot be drawn: out of memory");
+        throw RunTimeError(RunTimeFault::OutOfMemory);
     }
     const HGDIOBJ before = ::SelectObject(dc_, piece.get());
     std::memset(bits, 0, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

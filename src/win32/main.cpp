@@ -51,12 +51,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             status = runMessageLoop();
         }
     } catch (...) {
-        runtime.fail(currentFailureMessage());
+        runtime.fail(currentFailure());
     }
 
     modes.closeAll();
     runtime.restoreCursor();
-    if (const std::optional<std::string> error = runtime.takeError()) {
+    if (const std::optional<RunTimeFailure> error = runtime.takeError()) {
         // A quit message still waiting would close the message box at once.
         MSG quit;
         ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);

@@ -41,7 +41,7 @@ std::vector<Rect> monitorPlaces() {
     std::vector<Rect> places;
     ::EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&places));
     if (places.empty()) {
-        throw RunTimeError("The primary monitor cannot be found");
+        throw RunTimeError(RunTimeFault::PrimaryMonitorNotFound);
     }
     return places;
 }
@@ -63,7 +63,7 @@ void coverOtherMonitors(HWND owner) {
                               WS_POPUP, monitor.left, monitor.top, monitor.width, monitor.height,
                               owner, nullptr, instance, nullptr);
         if (cover == nullptr) {
-            throw RunTimeError("A window over a monitor cannot be created");
+            throw RunTimeError(RunTimeFault::WindowNotCreated);
         }
         ::ShowWindow(cover, SW_SHOWNOACTIVATE);
     }

@@ -25,7 +25,7 @@ PictureResource resourceOf(Picture picture) {
         case Picture::LargeSaucerSheet:
             return {MIRENZA_LARGE_SAUCER_SHEET, "saucer-sheet-large.png"};
     }
-    throw RunTimeError("unknown picture");
+    throw RunTimeError(RunTimeFault::PictureUnknown);
 }
 
 }  // namespace
@@ -37,8 +37,7 @@ Surface loadPictureFrom(HMODULE module, Picture picture) {
     const HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
     const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
     if (bytes == nullptr) {
-        throw RunTimeError("A picture built into the program is missing: " +
-                           std::string(resource.name));
+        throw RunTimeError(RunTimeFault::PictureMissing, std::string(resource.name));
     }
     const std::span encoded(static_cast<const std::byte*>(bytes), ::SizeofResource(module, found));
     return decodePicture(encoded, resource.name);

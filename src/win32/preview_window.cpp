@@ -48,14 +48,14 @@ bool PreviewWindow::show() {
         if (!::IsWindow(host_)) {
             return false;
         }
-        throw RunTimeError("the preview window cannot be created");
+        throw RunTimeError(RunTimeFault::WindowNotCreated);
     }
     // When the host's thread or process ends, the system may take our child with the host's
     // windows without a word to us: the timer lives on a window of our own that only receives
     // messages, which notices that the host is gone.
     watch_ = create(L"", 0, HWND_MESSAGE);
     if (watch_ == nullptr || ::SetTimer(watch_, kFollowTimer, kFollowIntervalMs, nullptr) == 0) {
-        throw RunTimeError("the preview window's timer cannot be started");
+        throw RunTimeError(RunTimeFault::TimerNotStarted);
     }
     ::ShowWindow(window_, SW_SHOWNA);
     return true;

@@ -112,7 +112,7 @@ SettingsDialog::SettingsDialog(Win32Runtime& runtime, std::string language, std:
     const std::vector<WORD> dialogTemplate = emptyDialogTemplate(toWide(kSettingsCaption));
     window_ = createDialog(*reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), owner);
     if (window_ == nullptr) {
-        throw RunTimeError("the settings dialog cannot be made");
+        throw RunTimeError(RunTimeFault::WindowNotCreated);
     }
     controls_ =
         std::make_unique<SettingsDialogControls>(window_, screen_, uiLanguageFor(language_));

@@ -41,7 +41,7 @@ GdiObject<HFONT> makeFont(const DialogFont& font, const ScreenMetrics& screen,
                       charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       VARIABLE_PITCH | family, faceFor(font, language).c_str());
     if (made == nullptr) {
-        throw RunTimeError("the settings dialog's fonts cannot be made");
+        throw RunTimeError(RunTimeFault::FontNotCreated);
     }
     return GdiObject<HFONT>(made);
 }
@@ -96,7 +96,7 @@ HWND makeControl(HWND dialog, const ControlLayout& layout, const std::wstring& t
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(layout.control))),
         ::GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr) {
-        throw RunTimeError("the settings dialog's controls cannot be made");
+        throw RunTimeError(RunTimeFault::WindowNotCreated);
     }
     if (layout.kind != ControlKind::Slider) {
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -27,8 +27,8 @@ void joinComApartment() {
 [[noreturn]] void raiseUndecodable(std::string_view name, std::string_view step, HRESULT result) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-    throw RunTimeError("A picture built into the program cannot be decoded: " + std::string(name) +
-                       " (" + std::string(step) + " failed, " + code + ")");
+    throw RunTimeError(RunTimeFault::PictureNotDecodable,
+                       std::string(name) + ", " + std::string(step) + " " + code);
 }
 
 void check(HRESULT result, std::string_view name, std::string_view step) {
@@ -42,43 +42,43 @@ void check(HRESULT result, std::string_view name, std::string_view step) {
 Surface decodePicture(std::span<const std::byte> encoded, std::string_view name) {
     joinComApartment();
     if (encoded.empty()) {
-        raiseUndecodable(name, "reading", E_INVALIDARG);
+        raiseUndecodable(name, "LockResource", E_INVALIDARG);
     }
     ComPtr<IWICImagingFactory> factory;
     check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                              IID_PPV_ARGS(&factory)),
-          name, "the imaging factory");
+          name, "CoCreateInstance");
     ComPtr<IWICStream> stream;
-    check(factory->CreateStream(&stream), name, "the stream");
+    check(factory->CreateStream(&stream), name, "CreateStream");
     // The codec only reads the bytes; the interface is older than const.
     check(stream->InitializeFromMemory(
               reinterpret_cast<BYTE*>(const_cast<std::byte*>(encoded.data())),
               static_cast<DWORD>(encoded.size())),
-          name, "the stream");
+          name, "InitializeFromMemory");
     ComPtr<IWICBitmapDecoder> decoder;
     check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                            &decoder),
-          name, "the decoder");
+          name, "CreateDecoderFromStream");
     ComPtr<IWICBitmapFrameDecode> frame;
-    check(decoder->GetFrame(0, &frame), name, "the first frame");
+    check(decoder->GetFrame(0, &frame), name, "GetFrame");
     ComPtr<IWICFormatConverter> converter;
-    check(factory->CreateFormatConverter(&converter), name, "the converter");
+    check(factory->CreateFormatConverter(&converter), name, "CreateFormatConverter");
     // Blue, green, red and a byte to spare: a little-endian 32-bit word of 0x..RRGGBB.
     check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
                                 nullptr, 0.0, WICBitmapPaletteTypeCustom),
-          name, "the conversion to 32-bit pixels");
+          name, "Initialize");
     UINT width = 0;
     UINT height = 0;
-    check(converter->GetSize(&width, &height), name, "the size");
+    check(converter->GetSize(&width, &height), name, "GetSize");
     const std::uint64_t rowBytes = std::uint64_t{width} * sizeof(std::uint32_t);
     if (rowBytes * height > UINT_MAX) {
-        raiseUndecodable(name, "the size", E_OUTOFMEMORY);
+        raiseUndecodable(name, "CopyPixels", E_OUTOFMEMORY);
     }
     Surface surface(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     check(converter->CopyPixels(nullptr, static_cast<UINT>(rowBytes),
                                 static_cast<UINT>(rowBytes * height),
                                 reinterpret_cast<BYTE*>(surface.data())),
-          name, "copying the pixels");
+          name, "CopyPixels");
     // The spare byte is whatever the converter put there; a surface's top byte is zero.
     std::uint32_t* pixel = surface.data();
     for (std::size_t i = 0, count = std::size_t{width} * height; i < count; ++i) {

@@ -117,9 +117,9 @@ void Win32Runtime::endProcess(int status) {
     ::PostQuitMessage(status);
 }
 
-void Win32Runtime::fail(std::string message) {
+void Win32Runtime::fail(RunTimeFailure failure) {
     if (!error_) {
-        error_ = std::move(message);
+        error_ = std::move(failure);
     }
     endProcess(1);
 }
@@ -149,8 +149,8 @@ bool Win32Runtime::claimInstance() {
     return true;
 }
 
-void reportRunTimeError(std::string_view message, UiLanguage language) {
-    const std::wstring text = toWide(runTimeErrorMessage(language, message));
+void reportRunTimeError(const RunTimeFailure& failure, UiLanguage language) {
+    const std::wstring text = toWide(runTimeErrorMessage(language, failure));
     ::MessageBoxW(nullptr, text.c_str(), L"Mirenza", MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 

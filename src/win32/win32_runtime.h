@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_time_error.h"
 #include "platform/runtime_services.h"
 #include "platform/ui_language.h"
 
@@ -40,8 +41,8 @@ public:
 
     // A run-time error raised while a window handled a message: the message loop ends at once
     // and main reports it, once the windows are gone.
-    void fail(std::string message);
-    std::optional<std::string> takeError();
+    void fail(RunTimeFailure failure);
+    std::optional<RunTimeFailure> takeError();
 
     // Whether endProcess was called, and with which status. Ending before the message loop
     // runs must keep it from starting.
@@ -50,7 +51,7 @@ public:
 
 private:
     HANDLE instanceMutex_ = nullptr;
-    std::optional<std::string> error_;
+    std::optional<RunTimeFailure> error_;
     int cursorCount_ = 0;  // visible while 0 or more
     bool ended_ = false;
     int exitStatus_ = 0;
@@ -61,6 +62,6 @@ private:
 std::wstring_view argumentsOf(std::wstring_view commandLine);
 
 // Shows a run-time error in a message box.
-void reportRunTimeError(std::string_view message, UiLanguage language);
+void reportRunTimeError(const RunTimeFailure& failure, UiLanguage language);
 
 }  // namespace mirenza

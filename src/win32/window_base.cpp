@@ -55,8 +55,7 @@ void WindowBase::registerWindowClass(const WindowClass& windowClass) {
     registered.hbrBackground = windowClass.background;
     registered.lpszClassName = windowClass.name;
     if (::RegisterClassExW(&registered) == 0) {
-        throw RunTimeError("The window class " + fromWide(windowClass.name) +
-                           " cannot be registered");
+        throw RunTimeError(RunTimeFault::WindowClassNotRegistered, fromWide(windowClass.name));
     }
 }
 
@@ -126,7 +125,7 @@ LRESULT WindowBase::dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lP
     try {
         result = handle(window, message, wParam, lParam);
     } catch (...) {
-        runtime_.fail(currentFailureMessage());
+        runtime_.fail(currentFailure());
     }
     if (message == WM_NCDESTROY) {
         letGo(window);

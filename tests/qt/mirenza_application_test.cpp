@@ -29,7 +29,7 @@ public:
         ++received;
         if (raise) {
             raise = false;
-            throw RunTimeError("test failure");
+            throw RunTimeError(RunTimeFault::PictureMissing, "star-sky.png");
         }
         return true;
     }
@@ -48,9 +48,9 @@ TEST(MirenzaApplication, AnErrorInAHandlerStopsTheLoopAndWaitsForItsReport) {
     EXPECT_EQ(QCoreApplication::exec(), 1);
     EXPECT_EQ(receiver.received, 1);
 
-    const std::optional<std::string> error = application().takeError();
+    const std::optional<RunTimeFailure> error = application().takeError();
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "test failure");
+    EXPECT_EQ(*error, (RunTimeFailure{RunTimeFault::PictureMissing, "star-sky.png"}));
     EXPECT_FALSE(application().takeError().has_value());
 
     // Once the error is taken, events flow again (the report's message box needs them).
@@ -63,26 +63,28 @@ TEST(MirenzaApplication, AnErrorInAHandlerStopsTheLoopAndWaitsForItsReport) {
 TEST(MirenzaApplication, EveryExceptionInAHandlerIsReportedLikeARunTimeError) {
     const struct {
         std::function<void()> raise;
-        std::string message;
+        RunTimeFault reported;
     } cases[] = {
-        {[] { throw std::bad_alloc(); }, std::bad_alloc().what()},
-        {[] { throw std::out_of_range("out of range"); }, "out of range"},
-        {[] { throw 42; }, "unknown error"},
+        {[] { throw std::bad_alloc(); }, RunTimeFault::OutOfMemory},
+        {[] { throw std::out_of_range("out of range"); }, RunTimeFault::Unexpected},
+        {[] { throw 42; }, RunTimeFault::Unexpected},
     };
     for (const auto& c : cases) {
         QObject receiver;
         QTimer::singleShot(0, &receiver, c.raise);
         // Against a hang; gone with the receiver, so that it stops no later loop.
         QTimer::singleShot(5000, &receiver, [] { QCoreApplication::exit(7); });
-        EXPECT_EQ(QCoreApplication::exec(), 1) << c.message;
-        EXPECT_EQ(application().takeError().value_or("(none)"), c.message);
+        EXPECT_EQ(QCoreApplication::exec(), 1);
+        const std::optional<RunTimeFailure> error = application().takeError();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->fault, c.reported);
     }
 }
 
 TEST(MirenzaApplication, TheFirstErrorIsTheOneReported) {
-    application().recordError("first");
-    application().recordError("second");
-    EXPECT_EQ(application().takeError().value_or(""), "first");
+    application().recordError({RunTimeFault::Overflow, {}});
+    application().recordError({RunTimeFault::OutOfMemory, {}});
+    EXPECT_EQ(application().takeError().value_or(RunTimeFailure{}).fault, RunTimeFault::Overflow);
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST(QtRuntime, EndingBeforeTheEventLoopIsRemembered) {
 // Without a screen to show a message box on, the report goes to stderr as one line.
 TEST(RunTimeErrorReport, GoesToStderrWithoutAScreen) {
     testing::internal::CaptureStderr();
-    reportRunTimeError("オーバーフローしました (overflow)", UiLanguage::Japanese);
+    reportRunTimeError({RunTimeFault::Overflow, {}}, UiLanguage::Japanese);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "mirenza: run-time error: オーバーフローしました (overflow)\n");
+              "mirenza: 実行時エラー: オーバーフローしました\n");
 }
 
 TEST(X11Windows, WithoutADisplayNothingIsFound) {

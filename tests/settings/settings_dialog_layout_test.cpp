@@ -123,8 +123,6 @@ TEST(UiLanguage, JapaneseForJapaneseAndEnglishForEveryOtherLanguage) {
     for (const auto& [language, expected] : kCases) {
         EXPECT_EQ(uiLanguageFor(language), expected) << language;
     }
-    EXPECT_EQ(runTimeErrorMessage(UiLanguage::Japanese, "overflow"), "実行時エラー: overflow");
-    EXPECT_EQ(runTimeErrorMessage(UiLanguage::English, "overflow"), "Run-time error: overflow");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ private:
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
         log_.push_back({window, message});
         if (message == kThrowRunTimeError) {
-            throw RunTimeError("thrown while a message was handled");
+            throw RunTimeError(RunTimeFault::TimerNotStarted);
         }
         if (message == kThrowBadAlloc) {
             throw std::bad_alloc();
@@ -106,10 +106,10 @@ TEST(WindowBaseTest, AnExceptionInAWindowEndsTheRunWithItsMessage) {
     const struct {
         const char* name;
         UINT message;
-        const char* reported;
+        RunTimeFault reported;
     } kCases[] = {
-        {"run-time error", kThrowRunTimeError, "thrown while a message was handled"},
-        {"any other", kThrowBadAlloc, std::bad_alloc().what()},
+        {"run-time error", kThrowRunTimeError, RunTimeFault::TimerNotStarted},
+        {"any other", kThrowBadAlloc, RunTimeFault::OutOfMemory},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,7 @@ TEST(WindowBaseTest, AnExceptionInAWindowEndsTheRunWithItsMessage) {
         const HWND window = owner.window();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(::SendMessageW(window, c.message, 0, 0), 0);
-        EXPECT_EQ(runtime.takeError(), std::string(c.reported));
+        EXPECT_EQ(runtime.takeError(), (RunTimeFailure{c.reported, {}}));
         EXPECT_TRUE(runtime.hasEnded());
         EXPECT_EQ(runtime.exitStatus(), 1);
         EXPECT_TRUE(quitPosted());
