@@ -124,7 +124,7 @@ void Win32Runtime::fail(RunTimeFailure failure) {
     endProcess(1);
 }
 
-std::optional<std::string> Win32Runtime::takeError() {
+std::optional<RunTimeFailure> Win32Runtime::takeError() {
     return std::exchange(error_, std::nullopt);
 }
 

@@ -70,11 +70,16 @@ mkdir "$E2E_TMP/bands"
 mogrify -path "$E2E_TMP/bands" -crop "$BAND" +repage "$E2E_TMP/constellations"/frame-*.png
 
 # Prints the tick of the constellation frame the screen shows, within 10 seconds: the rendered
-# frame after tick FROM nearest to it, if it shows that one.
-screen_shows_constellations() { # screen_shows_constellations FROM
-    local tick nearest best distance
+# frame nearest to it, if it shows that one. The saver shows tick FROM at FROM_AT (seconds since
+# the epoch) and ten ticks a second from then on, so only the frames within two seconds of the
+# tick due when the screen is taken are searched: a search through all of them would take the
+# saver far past them on a loaded machine.
+screen_shows_constellations() { # screen_shows_constellations FROM FROM_AT
+    local tick nearest best distance due
     for _ in $(seq 40); do
         import -window root "$E2E_TMP/shot.png" 2>/dev/null || return 1
+        due=$(awk -v from="$1" -v at="$2" -v now="$(date +%s.%N)" \
+            'BEGIN { printf "%d", from + (now - at) * 10 }')
         # Still the star sky: the click's frame is yet to come.
         if grep -q "^$(identify -format '%#' "$E2E_TMP/shot.png") " "$E2E_TMP/stars.signatures"; then
             sleep 0.25
@@ -82,7 +87,8 @@ screen_shows_constellations() { # screen_shows_constellations FROM
         fi
         convert "$E2E_TMP/shot.png" -crop "$BAND" +repage "$E2E_TMP/band.png"
         best=
-        for tick in $(seq "$1" "$FRAMES"); do
+        for tick in $(seq "$((due - 20 > $1 ? due - 20 : $1))" \
+            "$((due + 20 < FRAMES ? due + 20 : FRAMES))"); do
             distance=$(pixels_differing "$E2E_TMP/band.png" "$E2E_TMP/bands/frame-$tick.png") ||
                 true
             if [ -z "$best" ] || [ "$distance" -lt "$best" ]; then
@@ -127,12 +133,13 @@ check "one monitor, nothing else to cover" [ "$(fact monitors)/$(fact owned)" = 
 xdotool mousemove 10 10 sleep 0.2 mousemove 900 700 sleep 0.2 mousemove 512 384
 xdotool click 3 click 2
 later=$(screen_shows stars) || later=
+later_at=$(date +%s.%N)
 check "moving the mouse and the other buttons end nothing" kill -0 "$saver"
 check "the sky scrolls on, still the star sky (tick ${later:-none} after ${tick:-none})" \
     [ -n "$later" ] && [ -n "$tick" ] && [ "$later" -gt "$tick" ]
 
 xdotool click 1
-clicked=$(screen_shows_constellations "${later:-0}") || clicked=
+clicked=$(screen_shows_constellations "${later:-0}" "$later_at") || clicked=
 check "a click brings the constellation sky of the same tick (tick ${clicked:-none})" \
     [ -n "$clicked" ]
 cat "$E2E_TMP/constellations.log" >&2
