@@ -18,7 +18,8 @@ std::string_view catalogueLanguage(std::string_view language) {
 }
 
 std::string_view NamedPoint::nameIn(std::string_view language) const {
-    const std::string_view wanted = catalogueLanguage(language);
+    // Without a language (the C locale) the sky speaks English, as the program's own texts do.
+    const std::string_view wanted = language.empty() ? "en" : catalogueLanguage(language);
     std::string_view english;
     std::string_view everyOther;
     for (const auto& [code, text] : names) {

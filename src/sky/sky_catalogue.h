@@ -36,9 +36,9 @@ struct NamedPoint {
     double magnitude = 0;  // orders names of the same kind, brightest first
     std::vector<std::pair<std::string, std::string>> names;
 
-    // The name in `language`; where the catalogue has none in it, the name for every other
-    // language, else the English one (but for Japanese, which names only what it has a name
-    // for); "" when there is none.
+    // The name in `language` (English for "", no language); where the catalogue has none in it,
+    // the name for every other language, else the English one (but for Japanese, which names
+    // only what it has a name for); "" when there is none.
     std::string_view nameIn(std::string_view language) const;
 };
 

@@ -55,6 +55,9 @@ TEST(CatalogueNames, LabelTheDeepSkyInTheirOwnLanguageOrByNumber) {
         {"de", "M79", "M79"},
         // A language the catalogue knows nothing in.
         {"pt", "M42", "M42"},
+        // No language at all (the C locale): English, as the program's own texts.
+        {"", "M44", "Praesepe (M44)"},
+        {"", "M67", "Open cluster (M67)"},
         {"de", "M42", "Orion-Nebel (M42)"},
         // Nicknames from popular guides give way to the kind; common names stay.
         {"en", "M78", "Reflection nebula (M78)"},
