@@ -34,8 +34,12 @@ GdiObject<HFONT> makeFont(const DialogFont& font, const ScreenMetrics& screen,
                           UiLanguage language) {
     const int height =
         -pixelsFromTwips(static_cast<float>(font.points) * kTwipsPerPoint, twipsPerPixel(screen).y);
-    const BYTE family = font.face == DialogFace::ProportionalMincho ? FF_ROMAN : FF_SWISS;
-    const BYTE charset = language == UiLanguage::Japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+    const bool japanese = language == UiLanguage::Japanese;
+    // The family guides the mapper where the face named is missing: the message font is a sans
+    // face, whichever of the layout's faces a text stands in for.
+    const BYTE family =
+        japanese && font.face == DialogFace::ProportionalMincho ? FF_ROMAN : FF_SWISS;
+    const BYTE charset = japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
     const HFONT made =
         ::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                       charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

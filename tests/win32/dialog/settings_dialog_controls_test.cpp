@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,33 @@ TEST_P(ControlsTest, EnglishTextsFitTheirPlaces) {
     }
     ::ReleaseDC(host.window(), dc);
     EXPECT_EQ(checked, 6);
+}
+
+// The English texts, the caption's among them, stand in the one face the system picks for its
+// message font, also where that font's name finds no face and the mapper goes by the family.
+TEST_P(ControlsTest, EnglishTextsShareTheMessageFontsFace) {
+    const HostWindow host;
+    const SettingsDialogControls controls(host.window(), screen(), UiLanguage::English);
+    const HDC dc = ::GetDC(host.window());
+    std::set<std::wstring> faces;
+    for (HWND child = ::GetWindow(host.window(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if ((::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0 || textOf(child).empty()) {
+            continue;
+        }
+        const HGDIOBJ previous =
+            ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        ::GetTextFaceW(dc, LF_FACESIZE, face);
+        ::SelectObject(dc, previous);
+        faces.insert(face);
+    }
+    ::ReleaseDC(host.window(), dc);
+    std::string names;
+    for (const std::wstring& face : faces) {
+        names += " \"" + fromWide(face) + "\"";
+    }
+    EXPECT_EQ(faces.size(), 1u) << "faces:" << names;
 }
 
 INSTANTIATE_TEST_SUITE_P(
