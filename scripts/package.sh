@@ -4,7 +4,11 @@
 #   scripts/package.sh
 #   sudo apt install ./build-deb/mirenza_VERSION_ARCH.deb
 # The package's fields are in desktop/debian/control and its copyright file in
-# desktop/debian/copyright; the version is the one in CMake's project() and nowhere else.
+# desktop/debian/copyright; the version is the one in CMake's project() and nowhere else, with
+# the Debian release the package is built on and for: 0.1.0~deb12u1 on Debian 12, 0.1.0~deb13u1
+# on Debian 13. A package depends on the libraries of its release (one built on Debian 13 does
+# not install on 12), and so each release has its own.
+# scripts/debian-root.sh trixie scripts/package.sh builds the Debian 13 one on Debian 12.
 set -euo pipefail
 source "$(dirname "$0")/deps.sh"
 need_packages build package
@@ -19,11 +23,19 @@ stage=$meta/mirenza
 # dpkg-deb packs the permissions as they are on disk.
 umask 022
 
-version=$(sed -n 's/^project(Mirenza VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
-if [ -z "$version" ]; then
+upstream=$(sed -n 's/^project(Mirenza VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
+if [ -z "$upstream" ]; then
     echo "package.sh: no project(Mirenza VERSION ...) in CMakeLists.txt" >&2
     exit 1
 fi
+# The release's number and name, as Debian's own updates of a stable release say them.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ -z "$release" ] || [ -z "$codename" ]; then
+    echo "package.sh: builds on a stable Debian release (12 or 13); /etc/os-release names none" >&2
+    exit 1
+fi
+version=$upstream~deb${release}u1
 # The time of the last commit stands for the build's time, so that the same checkout gives the
 # same package (dpkg-deb clamps the files' times to it, the changelog is dated with it).
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -73,9 +85,9 @@ mkdir -p "$doc" "$stage/DEBIAN"
 
 maintainer=$(sed -n 's/^Maintainer: //p' desktop/debian/control)
 cat >"$meta/changelog" <<EOF
-mirenza ($version) unstable; urgency=medium
+mirenza ($version) $codename; urgency=medium
 
-  * Mirenza $version, packaged from the project's install rules.
+  * Mirenza $upstream for Debian $release, packaged from the project's install rules.
 
  -- $maintainer  $(date -R -u -d "@$SOURCE_DATE_EPOCH")
 EOF

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package through its life on this machine, as root (CI runs it on a fresh Debian 12):
+# The Debian package through its life on this machine, as root (CI runs it on a fresh Debian 12,
+# and on Debian 13 through scripts/debian-root.sh trixie tests/package/package_test.sh):
 # scripts/package.sh builds it, apt installs it, the installed program runs once, dpkg lists the
 # files of the install rules and the doc files, and a purge leaves none of them behind.
 #   tests/package/package_test.sh
@@ -17,6 +18,9 @@ need_packages test
 bash "$ROOT/scripts/package.sh"
 DEB=$(echo "$ROOT"/build-deb/mirenza_*.deb)
 VERSION=$(dpkg-deb -f "$DEB" Version)
+UPSTREAM=$(sed -n 's/^project(Mirenza VERSION \([^ )]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+RELEASE=$(. /etc/os-release && echo "$VERSION_ID")
+CODENAME=$(. /etc/os-release && echo "$VERSION_CODENAME")
 LICENCE_TEXT=$ROOT/assets/d3-celestial-LICENSE.txt
 
 export MIRENZA=/usr/bin/mirenza
@@ -92,6 +96,8 @@ licence_included() {
     done <"$LICENCE_TEXT"
 }
 
+check "the version $VERSION is the project's for Debian $RELEASE" \
+    same_text "$UPSTREAM~deb${RELEASE}u1" "$VERSION"
 check "the package is named mirenza_${VERSION}_$(dpkg --print-architecture).deb" \
     same_text "mirenza_${VERSION}_$(dpkg --print-architecture).deb" "$(basename "$DEB")"
 check "lintian says nothing" same_text "" "$(lintian "$DEB" 2>/dev/null)"
@@ -125,10 +131,11 @@ MIRENZA=/usr/libexec/mirenza/saver_mirenza XSCREENSAVER_WINDOW=123456789 \
     expect_quiet_exit "the wrapper for screen lockers, with no such window" -root
 
 check "man finds the compressed page" same_text /usr/share/man/man6/mirenza.6.gz "$(man -w mirenza)"
-# CMake wrote its project version into the page: the package's version must be the same.
-check "the page's version is the package's ($VERSION)" \
-    grep -qF "\"Mirenza $VERSION\"" <<<"$(zcat /usr/share/man/man6/mirenza.6.gz | grep '^\.TH')"
-check "the changelog's entry is for $VERSION" same_text "mirenza ($VERSION) unstable; urgency=medium" \
+# CMake wrote its project version into the page: the package's version must be of it.
+check "the page's version is the package's ($UPSTREAM)" \
+    grep -qF "\"Mirenza $UPSTREAM\"" <<<"$(zcat /usr/share/man/man6/mirenza.6.gz | grep '^\.TH')"
+check "the changelog's entry is for $VERSION on $CODENAME" \
+    same_text "mirenza ($VERSION) $CODENAME; urgency=medium" \
     "$(zcat /usr/share/doc/mirenza/changelog.gz | head -n1)"
 check "the copyright file is in the machine-readable format" \
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
