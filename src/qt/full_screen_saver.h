@@ -16,7 +16,7 @@
 #include "qt/built_in_pictures.h"
 #include "qt/monitor_cover.h"
 #include "qt/saver_window.h"
-#include "qt/sky_clock_now.h"
+#include "platform/sky_clock_now.h"
 #include "sky/sky_source.h"
 
 class QScreen;

@@ -14,7 +14,7 @@
 #include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 #include "qt/settings_dialog.h"
-#include "qt/sky_clock_now.h"
+#include "platform/sky_clock_now.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_shared_sky.h"
 #include "qt/x11_windows.h"

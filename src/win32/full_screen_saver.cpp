@@ -68,7 +68,7 @@ void FullScreenSaver::show() {
         monitor->dc = ::GetDC(monitor->window);
     }
     display_.load();
-    display_.skipTo(display_.ticksDue(RandomSource::systemClockNanoseconds()).tick);
+    display_.skipTo(display_.ticksDue(skyClockNow()).tick);
     for (const auto& monitor : monitors_) {
         ::ShowWindow(monitor->window, SW_SHOW);
     }
@@ -78,7 +78,7 @@ void FullScreenSaver::show() {
         ::SetFocus(firstWindow());
     }
     display_.prepareBackdrop();
-    startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
+    startTimer(display_.ticksDue(skyClockNow()).millisecondsToNext);
 }
 
 LRESULT FullScreenSaver::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -142,8 +142,8 @@ void FullScreenSaver::paint(HWND window) {
 }
 
 void FullScreenSaver::onTimer() {
-    display_.tickTo(display_.ticksDue(RandomSource::systemClockNanoseconds()).tick);
-    startTimer(display_.ticksDue(RandomSource::systemClockNanoseconds()).millisecondsToNext);
+    display_.tickTo(display_.ticksDue(skyClockNow()).tick);
+    startTimer(display_.ticksDue(skyClockNow()).millisecondsToNext);
 }
 
 // Setting the timer again replaces its interval: it fires once at the next tick's time.

@@ -13,6 +13,7 @@
 #include "display/sky_random.h"
 #include "platform/random_source.h"
 #include "platform/rect.h"
+#include "platform/sky_clock_now.h"
 #include "platform/surface.h"
 #include "sky/painted_sky.h"
 #include "win32/gdi_text_renderer.h"
@@ -67,7 +68,7 @@ private:
 
     bool marksRun_;
     std::vector<std::unique_ptr<SaverWindow>> monitors_;
-    SkyStart start_{RandomSource::systemClockNanoseconds(), RandomSource::systemClockNanoseconds()};
+    SkyStart start_{skyClockNow(), RandomSource::systemClockNanoseconds()};
     SkyRandom random_{start_.seed};
     BuiltInPictures pictures_;
     GdiTextRenderer text_;

@@ -1,4 +1,4 @@
-#include "qt/sky_clock_now.h"
+#include "platform/sky_clock_now.h"
 
 #include <time.h>
 
