@@ -136,7 +136,10 @@ close_caption_window() { # close_caption_window CAPTION
 
 # Records every window mapped on the screen from now on, until stop_map_watch.
 start_map_watch() {
-    xev -root -event substructure -event property >"$E2E_TMP/maps" 2>/dev/null &
+    # The file is there before xev starts: the background job opens it only once it runs, and
+    # the first mark must find it, empty, to count from.
+    : >"$E2E_TMP/maps"
+    xev -root -event substructure -event property >>"$E2E_TMP/maps" 2>/dev/null &
     MAP_WATCH_PID=$!
     E2E_PIDS+=($MAP_WATCH_PID)
     map_watch_mark || fail "xev watches the root window"
