@@ -8,12 +8,7 @@ namespace mirenza {
 
 namespace {
 
-struct FaultWords {
-    std::string_view japanese;
-    std::string_view english;
-};
-
-FaultWords wordsFor(RunTimeFault fault) {
+Wording wordingOf(RunTimeFault fault) {
     switch (fault) {
         case RunTimeFault::Overflow:
             return {"オーバーフローしました", "Overflow"};
@@ -101,9 +96,9 @@ RunTimeFailure currentFailure() {
 }
 
 std::string runTimeErrorMessage(UiLanguage language, const RunTimeFailure& failure) {
-    const FaultWords words = wordsFor(failure.fault);
-    std::string message = language == UiLanguage::Japanese ? "実行時エラー: " : "Run-time error: ";
-    message.append(language == UiLanguage::Japanese ? words.japanese : words.english);
+    constexpr Wording kPrefix{"実行時エラー: ", "Run-time error: "};
+    std::string message(kPrefix.in(language));
+    message.append(wordingOf(failure.fault).in(language));
     if (!failure.detail.empty()) {
         message.append(" (").append(failure.detail).append(")");
     }

@@ -6,15 +6,6 @@ namespace mirenza {
 
 namespace {
 
-struct Wording {
-    std::string_view japanese;
-    std::string_view english;
-};
-
-std::string_view in(UiLanguage language, const Wording& wording) {
-    return language == UiLanguage::Japanese ? wording.japanese : wording.english;
-}
-
 Wording stepWording(SaveStep step) {
     switch (step) {
         case SaveStep::TextHasLineBreak:
@@ -97,7 +88,7 @@ Wording kindWording(SystemErrorKind kind) {
 std::string errorWords(UiLanguage language, std::uint32_t code) {
     const SystemErrorKind kind = systemErrorKindOf(code);
     if (kind != SystemErrorKind::Other) {
-        return std::string(in(language, kindWording(kind)));
+        return std::string(kindWording(kind).in(language));
     }
     std::string words = systemErrorWords(language, code);
     if (!words.empty()) {
@@ -116,7 +107,7 @@ std::string saveFailureReason(UiLanguage language, const SaveFailure& failure) {
         reason = japanese ? "フォルダー「" + failure.folder + "」を作れません"
                           : "cannot create the folder \"" + failure.folder + "\"";
     } else {
-        reason = in(language, stepWording(failure.step));
+        reason = stepWording(failure.step).in(language);
     }
     if (failure.systemError != 0) {
         reason += japanese ? "：" : ": ";

@@ -16,4 +16,14 @@ constexpr UiLanguage uiLanguageFor(std::string_view language) {
     return language == "ja" ? UiLanguage::Japanese : UiLanguage::English;
 }
 
+// One text of the program's own, in each of its languages.
+struct Wording {
+    std::string_view japanese;
+    std::string_view english;
+
+    constexpr std::string_view in(UiLanguage language) const {
+        return language == UiLanguage::Japanese ? japanese : english;
+    }
+};
+
 }  // namespace mirenza
