@@ -13,10 +13,10 @@
 #include "display/sky_random.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
+#include "platform/sky_clock_now.h"
 #include "qt/built_in_pictures.h"
 #include "qt/monitor_cover.h"
 #include "qt/saver_window.h"
-#include "platform/sky_clock_now.h"
 #include "sky/sky_source.h"
 
 class QScreen;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/random_source.h"
+#include "platform/sky_clock_now.h"
 #include "preview/preview_geometry.h"
 #include "qt/full_screen_saver.h"
 #include "qt/preview_window.h"
 #include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
 #include "qt/settings_dialog.h"
-#include "platform/sky_clock_now.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_shared_sky.h"
 #include "qt/x11_windows.h"
