@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "platform/wide_text.h"
 #include "sky/name_script.h"
+#include "win32/paint_surface.h"
 
 namespace mirenza {
 
@@ -164,13 +165,7 @@ void GdiTextRenderer::draw(Surface& target, SkyPixel origin, std::string_view te
         return;
     }
     // White on black in a piece of its own: each pixel's brightness is the glyphs' coverage.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = topDownBitmapInfo(width, height);
     void* bits = nullptr;
     const GdiObject<HBITMAP> piece(
         ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));

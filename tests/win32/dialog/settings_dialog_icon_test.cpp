@@ -12,6 +12,7 @@
 
 #include "platform/wide_text.h"
 #include "settings/settings_caption.h"
+#include "win32/paint_surface.h"
 #include "win32/settings_dialog.h"
 #include "win32/win32_runtime.h"
 
@@ -22,13 +23,7 @@ using Pixels = std::vector<std::uint32_t>;
 
 // An icon drawn at a size over black, as a window's title bar or Alt-Tab draws it.
 Pixels pixelsOf(HICON icon, int size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = topDownBitmapInfo(size, size);
     void* bits = nullptr;
     const HDC dc = ::CreateCompatibleDC(nullptr);
     const HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

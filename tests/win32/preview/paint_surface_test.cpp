@@ -18,13 +18,7 @@ constexpr std::uint32_t kPadding = 0xFF00FF;
 class BitmapTarget {
 public:
     BitmapTarget(int width, int height) : width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = topDownBitmapInfo(width, height);
         void* bits = nullptr;
         bitmap_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         dc_ = ::CreateCompatibleDC(nullptr);
