@@ -90,17 +90,16 @@ open_host 640x480+640+0 Desktop || fail "host_window opens a window on the secon
 saver=$!
 E2E_PIDS+=($saver)
 if wait_for_window MirenzaForm1 >/dev/null; then
-    lit=none
-    for _ in $(seq 50); do
+    # The two windows map and paint in either order: look until both show what they should.
+    lit=none sky=0 deadline=$((SECONDS + 10))
+    until [ "$lit" = 0 ] && [ "$sky" -gt 1000 ] || ((SECONDS > deadline)); do
         import -window root "$E2E_TMP/primary.png"
         lit=$(convert "$E2E_TMP/primary.png" -crop 640x480+640+0 +repage -fx 'r+g+b>0' \
             -format '%[fx:round(mean*w*h)]' info:)
-        [ "$lit" = 0 ] && break
-        sleep 0.1
+        sky=$(convert "$E2E_TMP/primary.png" -crop 640x480+0+0 +repage -fx 'r+g+b>0' \
+            -format '%[fx:round(mean*w*h)]' info:)
     done
     check "primary: the second monitor is black ($lit pixels lit)" [ "$lit" = 0 ]
-    sky=$(convert "$E2E_TMP/primary.png" -crop 640x480+0+0 +repage -fx 'r+g+b>0' \
-        -format '%[fx:round(mean*w*h)]' info:)
     check "primary: the primary monitor shows the sky ($sky pixels lit)" [ "$sky" -gt 1000 ]
     xdotool key --clearmodifiers space
     wait_for_exit "$saver" 2
