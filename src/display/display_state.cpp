@@ -47,10 +47,16 @@ void DisplayState::tick(SkyRandom& random) {
 }
 
 void DisplayState::skipTo(std::int64_t tick, SkyRandom& random) {
-    const std::int64_t courseStart = tick / kCourseTicks * kCourseTicks;
-    if (courseStart > ticks_) {
-        startCourseAfter(courseStart, random);
+    if (tick / kCourseTicks * kCourseTicks > ticks_) {
+        takeUpAt(tick, random);
     }
+    while (ticks_ < tick) {
+        this->tick(random);
+    }
+}
+
+void DisplayState::takeUpAt(std::int64_t tick, SkyRandom& random) {
+    startCourseAfter(tick / kCourseTicks * kCourseTicks, random);
     while (ticks_ < tick) {
         this->tick(random);
     }

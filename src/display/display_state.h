@@ -39,6 +39,9 @@ public:
     // others started earlier: from the start of the course that holds the tick. Ticks already
     // run are not run again.
     void skipTo(std::int64_t tick, SkyRandom& random);
+    // The state after tick `tick` from the start of the course that holds it, whatever ran
+    // before: as a sky of this size has it there, for a saver whose screen took another size.
+    void takeUpAt(std::int64_t tick, SkyRandom& random);
     // The ticks run since the start.
     std::int64_t ticks() const { return ticks_; }
     // Shows the other sky from the next frame on.

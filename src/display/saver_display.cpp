@@ -44,9 +44,14 @@ Rect spanOf(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFra
 SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRate)
     : services_(services), appearRate_(appearRate), frame_(&kNoFrame) {}
 
-void SaverDisplay::load() {
+Rect SaverDisplay::fitSpan() {
     const Rect span = spanOf(services_.virtualScreen, services_.monitors);
     origin_ = {span.left, span.top};
+    return span;
+}
+
+void SaverDisplay::load() {
+    const Rect span = fitSpan();
     services_.cursor.showCursor(false);
     state_ = DisplayState(span.width, span.height, appearRate_);
     saucerDrawing_ = makeSaucerDrawing(services_.pictures, state_.saucerCourse());
@@ -61,8 +66,40 @@ void SaverDisplay::prepareBackdrop() {
     composeFrame({0, 0, 0, 0}, 0);
 }
 
+void SaverDisplay::reshape(const std::vector<Rect>& virtualScreen,
+                           const std::vector<MonitorFrame>& monitors) {
+    const ShownColumns shownBefore = shownColumns();
+    services_.virtualScreen = virtualScreen;
+    services_.monitors = monitors;
+    frame_ = &kNoFrame;
+    const Rect span = fitSpan();
+    const bool resized = span.width != width() || span.height != height();
+    if (resized) {
+        const bool constellations = backdrop().showConstellations;
+        const std::int64_t tick = ticks();
+        state_ = DisplayState(span.width, span.height, appearRate_);
+        state_.takeUpAt(tick, services_.random);
+        if (constellations) {
+            state_.swapSky();
+        }
+        // The old size's pictures go first, so that the two sizes are never held together.
+        saucerDrawing_.reset();
+        saucerDrawing_ = makeSaucerDrawing(services_.pictures, state_.saucerCourse());
+    }
+    const ShownColumns shown = shownColumns();
+    if (resized || shown.first != shownBefore.first || shown.width != shownBefore.width) {
+        sky_.reset();
+        sky_ = makeSkyView(services_.sky, shown, height());
+    }
+    redraw();
+}
+
 void SaverDisplay::tick() {
     state_.tick(services_.random);
+    redraw();
+}
+
+void SaverDisplay::redraw() {
     const SaucerState& saucer = state_.saucer();
     composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
 }

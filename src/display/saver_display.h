@@ -12,8 +12,8 @@
 #include "display/saucer_state.h"
 #include "display/saver_caption.h"
 #include "display/sky_clock.h"
-#include "display/sky_start.h"
 #include "display/sky_random.h"
+#include "display/sky_start.h"
 #include "display/sky_view.h"
 #include "platform/pictures.h"
 #include "platform/rect.h"
@@ -81,6 +81,15 @@ public:
     void tickTo(std::int64_t tick);
     // The ticks run since the start.
     std::int64_t ticks() const { return state_.ticks(); }
+    // The display's windows or monitors took other places or sizes: a locker's window was
+    // resized, a monitor came or went. The span is worked out again; when its size changed, the
+    // sky goes on from the tick it reached as a display of the new size that joined it there
+    // would, the sky the clicks chose kept. The frame of that tick is drawn whole on every
+    // monitor at once. Runs after prepareBackdrop.
+    void reshape(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFrame>& monitors);
+    // Draws the frame of the tick reached again, whole, on every monitor: for windows whose
+    // pixels are lost, as when they took another size.
+    void redraw();
     // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();
     // Any key ends the saver.
@@ -103,6 +112,8 @@ public:
     std::size_t bytesHeld() const;
 
 private:
+    // The span of the monitors; its corner becomes the monitors' origin.
+    Rect fitSpan();
     // The view's columns that the monitors show.
     ShownColumns shownColumns() const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -244,6 +245,94 @@ TEST(SaverDisplayJoin, ALateSaverShowsTheFramesOfOneThatRanFromTheStart) {
             ASSERT_EQ(saver->display.ticks(), tick);
             ASSERT_EQ(pixelsOf(saver->display.frame()), pixelsOf(fromStart.display.frame()))
                 << "tick " << tick << ", joined at " << saver->joinedAt;
+        }
+    }
+    EXPECT_GT(framesWithSaucer, 0) << "the saucer never showed";
+}
+
+// A display whose windows take other sizes and places, or whose monitors come and go, goes on
+// from the tick it reached as a display of the new shape that joined the sky there: the frame
+// drawn at the change is that display's frame on every monitor, whole, and so are the frames
+// after it, the sky the clicks chose kept.
+TEST(SaverDisplayReshape, ShowsTheFramesOfADisplayOfTheNewShapeFromTheTickReached) {
+    struct Shape {
+        std::vector<Rect> virtualScreen;
+        std::vector<Rect> monitors;
+    };
+    struct Saver {
+        Saver(const Shape& shape, std::int64_t joinAt)
+            : runtime(shape.monitors), random(5), display(servicesOf(shape), 80) {
+            display.load();
+            display.skipTo(joinAt);
+            display.prepareBackdrop();
+        }
+        SaverServices servicesOf(const Shape& shape) {
+            SaverServices services = runtime.services(random, pictures, pictures);
+            services.virtualScreen = shape.virtualScreen;
+            return services;
+        }
+        // A sheet whose black masks and pictures show the saucer as a black square.
+        fixtures::CodedPictures pictures{Surface(480, 240, 0)};
+        HeadlessRuntime runtime;
+        SkyRandom random;
+        SaverDisplay display;
+    };
+    const Rect left{0, 0, 320, 240}, right{320, 0, 320, 240};
+    const Rect tallLeft{0, 0, 600, 800}, tallRight{600, 0, 600, 800};
+    const struct {
+        Shape shape;
+        std::int64_t at;
+    } kChanges[] = {
+        // A locker's window grown, then shrunk below its first size.
+        {{{}, {{0, 0, 400, 300}}}, 700},
+        {{{}, {{0, 0, 200, 100}}}, kCourseTicks + 40},
+        // A monitor added beside the first, then the first removed: the span moves its corner.
+        {{{}, {left, right}}, kCourseTicks + 900},
+        {{{}, {right}}, kCourseTicks + 1500},
+        // A locker's window on one monitor of two moved to the other: the span stays, the
+        // columns shown change (above 768 rows the sky is kept only where it shows).
+        {{{tallLeft, tallRight}, {tallLeft}}, kCourseTicks + 1800},
+        {{{tallLeft, tallRight}, {tallRight}}, kCourseTicks + 2100},
+    };
+    Saver reshaped({{}, {{0, 0, 320, 240}}}, 0);
+    // The monitors of each shape; the display draws on the last until the next change.
+    std::vector<std::unique_ptr<HeadlessRuntime>> screens;
+    bool constellations = false;
+    int framesWithSaucer = 0;
+    for (const auto& change : kChanges) {
+        reshaped.display.tickTo(change.at);
+        if (change.at % 2 == 0) {
+            reshaped.display.click();
+            constellations = !constellations;
+        }
+        HeadlessRuntime& screen =
+            *screens.emplace_back(std::make_unique<HeadlessRuntime>(change.shape.monitors));
+        const SaverServices services =
+            screen.services(reshaped.random, reshaped.pictures, reshaped.pictures);
+        const int presentedBefore = screen.framesPresented();
+        reshaped.display.reshape(change.shape.virtualScreen, services.monitors);
+        ASSERT_EQ(screen.framesPresented() - presentedBefore,
+                  static_cast<int>(change.shape.monitors.size()))
+            << "the change draws the frame on every monitor at once";
+        // Joined a tick earlier, so that its frame of the tick shows the saucer too.
+        Saver joined(change.shape, change.at - 1);
+        if (constellations) {
+            joined.display.click();
+        }
+        joined.display.tick();
+        ASSERT_EQ(reshaped.display.width(), joined.display.width());
+        ASSERT_EQ(reshaped.display.height(), joined.display.height());
+        for (std::int64_t tick = change.at; tick < change.at + 300; ++tick) {
+            if (tick > change.at) {
+                reshaped.display.tick();
+                joined.display.tick();
+            }
+            ASSERT_EQ(reshaped.display.ticks(), tick);
+            for (std::size_t m = 0; m < change.shape.monitors.size(); ++m) {
+                ASSERT_EQ(pixelsOf(screen.frame(m)), pixelsOf(joined.runtime.frame(m)))
+                    << "change at tick " << change.at << ", monitor " << m << ", tick " << tick;
+            }
+            framesWithSaucer += joined.display.saucer().width > 5 ? 1 : 0;
         }
     }
     EXPECT_GT(framesWithSaucer, 0) << "the saucer never showed";
