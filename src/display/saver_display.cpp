@@ -100,6 +100,9 @@ void SaverDisplay::tick() {
 }
 
 void SaverDisplay::redraw() {
+    if (!sky_) {
+        return;
+    }
     const SaucerState& saucer = state_.saucer();
     composeFrame({saucer.x, saucer.y, saucer.width, saucer.height}, state_.drawnFrame());
 }

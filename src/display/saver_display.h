@@ -88,7 +88,7 @@ public:
     // monitor at once. Runs after prepareBackdrop.
     void reshape(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFrame>& monitors);
     // Draws the frame of the tick reached again, whole, on every monitor: for windows whose
-    // pixels are lost, as when they took another size.
+    // pixels are lost, as when they took another size. Nothing before prepareBackdrop.
     void redraw();
     // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QSize>
+#include <algorithm>
 
 #include "platform/random_source.h"
 #include "qt/heap_trim.h"
@@ -25,25 +26,56 @@ FullScreenSaver::FullScreenSaver(const SaverOutside& outside, const std::vector<
       clock_(outside.clock),
       start_{clock_(), clock_()},
       random_(start_.seed) {
+    makeDisplay(outside, {}, fitWindowsToScreens());
+}
+
+std::vector<Rect> FullScreenSaver::fitWindowsToScreens() {
+    // The windows differ only in the first one's caption: those there already serve the first
+    // screens, whichever they covered before.
+    windows_.resize(std::min(windows_.size(), screens_.size()));
     std::vector<Rect> places;
-    for (QScreen* screen : screens) {
+    for (QScreen* screen : screens_) {
         places.push_back(devicePlaceOf(*screen));
-        windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(places.back()),
-                                                         marksRun && windows_.empty()));
+        if (windows_.size() < places.size()) {
+            windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(places.back()),
+                                                             marksRun_ && windows_.empty()));
+        } else {
+            windows_[places.size() - 1]->followMonitor(sizeOf(places.back()));
+        }
     }
-    for (std::size_t i = 0; i < covered.size(); ++i) {
+    covers_.resize(std::min(covers_.size(), coveredScreens_.size()));
+    while (covers_.size() < coveredScreens_.size()) {
         covers_.push_back(std::make_unique<MonitorCover>(*this));
     }
-    makeDisplay(outside, {}, places);
+    return places;
+}
+
+std::vector<MonitorFrame> FullScreenSaver::monitorFrames(const std::vector<Rect>& places) const {
+    std::vector<MonitorFrame> monitors;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        monitors.push_back({places[i], windows_[i].get()});
+    }
+    return monitors;
+}
+
+void FullScreenSaver::followScreens(const std::vector<QScreen*>& screens,
+                                    const std::vector<QScreen*>& covered) {
+    screens_ = screens;
+    coveredScreens_ = covered;
+    const std::vector<Rect> places = fitWindowsToScreens();
+    showOverScreens();
+    display_->reshape({}, monitorFrames(places));
+}
+
+void FullScreenSaver::followHost(const Rect& place, const std::vector<Rect>& virtualScreen) {
+    windows_.front()->followMonitor(sizeOf(place));
+    display_->reshape(virtualScreen, monitorFrames({place}));
 }
 
 FullScreenSaver::FullScreenSaver(const SaverOutside& outside, std::uint32_t hostWindow,
                                  const Rect& place, const std::vector<Rect>& virtualScreen,
                                  const SkyStart& start)
-    : hostWindow_(hostWindow),
-      clock_(outside.clock),
-      start_(start),
-      random_(start.seed) {
+    : hostWindow_(hostWindow), clock_(outside.clock), start_(start), random_(start.seed) {
     windows_.push_back(std::make_unique<SaverWindow>(*this, sizeOf(place), true));
     makeDisplay(outside, virtualScreen, {place});
 }
@@ -53,13 +85,9 @@ FullScreenSaver::~FullScreenSaver() = default;
 void FullScreenSaver::makeDisplay(const SaverOutside& outside,
                                   const std::vector<Rect>& virtualScreen,
                                   const std::vector<Rect>& places) {
-    std::vector<MonitorFrame> monitors;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        monitors.push_back({places[i], windows_[i].get()});
-    }
     display_ = std::make_unique<SaverDisplay>(
-        SaverServices{virtualScreen, std::move(monitors), outside.cursor, outside.process, random_,
-                      pictures_, outside.sky, start_},
+        SaverServices{virtualScreen, monitorFrames(places), outside.cursor, outside.process,
+                      random_, pictures_, outside.sky, start_},
         outside.appearRate);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
@@ -72,16 +100,20 @@ void FullScreenSaver::show() {
     if (hostWindow_) {
         windows_.front()->showInHost(*hostWindow_);
     } else {
-        for (std::size_t i = 0; i < covers_.size(); ++i) {
-            covers_[i]->showOverScreen(coveredScreens_[i]);
-        }
-        for (std::size_t i = 0; i < windows_.size(); ++i) {
-            windows_[i]->showOverScreen(screens_[i], marksRun_ && i == 0);
-        }
+        showOverScreens();
     }
     display_->prepareBackdrop();
     returnFreedHeapToSystem();
     timer_.start(display_->ticksDue(clock_()).millisecondsToNext);
+}
+
+void FullScreenSaver::showOverScreens() {
+    for (std::size_t i = 0; i < covers_.size(); ++i) {
+        covers_[i]->showOverScreen(coveredScreens_[i]);
+    }
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        windows_[i]->showOverScreen(screens_[i], marksRun_ && i == 0);
+    }
 }
 
 void FullScreenSaver::onTimer() {

@@ -56,8 +56,18 @@ public:
     // Sets the display up, shows the windows and the first frame.
     void show();
 
+    // The screens to cover now that monitors came, went or moved: a window over each of
+    // `screens`, a black cover over each of `covered`, the span worked out again. The sky, the
+    // saucer and the clock go on; the first window stays the captioned one.
+    void followScreens(const std::vector<QScreen*>& screens,
+                       const std::vector<QScreen*>& covered = {});
+    // The screen locker's window took another size or place: `place` of the virtual screen
+    // whose monitors are `virtualScreen`, as when the saver started.
+    void followHost(const Rect& place, const std::vector<Rect>& virtualScreen);
+
     void click() override { display_->click(); }
     void keyDown() override { display_->keyDown(); }
+    void contentLost() override { display_->redraw(); }
 
     const SaverDisplay& display() const { return *display_; }
     // The windows, in the order of the screens; the first is captioned.
@@ -66,6 +76,12 @@ public:
 private:
     void makeDisplay(const SaverOutside& outside, const std::vector<Rect>& virtualScreen,
                      const std::vector<Rect>& places);
+    // A window over each screen and a cover over each covered screen, those there already kept;
+    // the screens' places.
+    std::vector<Rect> fitWindowsToScreens();
+    void showOverScreens();
+    // Each window shows its part of the span of `places`, one place per window.
+    std::vector<MonitorFrame> monitorFrames(const std::vector<Rect>& places) const;
     void onTimer();
 
     std::vector<QScreen*> screens_;

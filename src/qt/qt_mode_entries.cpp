@@ -14,6 +14,7 @@
 #include "qt/preview_window.h"
 #include "qt/program_sky.h"
 #include "qt/qt_runtime.h"
+#include "qt/screen_metrics.h"
 #include "qt/settings_dialog.h"
 #include "qt/x11_host_watch.h"
 #include "qt/x11_shared_sky.h"
@@ -65,39 +66,27 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
     sky_ = std::make_unique<ProgramSky>(settings.language, skyMomentOfEnvironment());
     const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
     if (!hostWindow) {
-        const std::vector<QScreen*> screens = primaryFirst();
         savers_ = &keep(std::make_unique<FullScreenSavers>());
-        if (settings.monitors == MonitorChoice::Primary) {
-            // The other monitors go black: a screen saver shows nothing of the desktop.
-            savers_->push_back(std::make_unique<FullScreenSaver>(
-                outside, std::vector<QScreen*>{screens.front()}, true,
-                std::vector<QScreen*>(screens.begin() + 1, screens.end())));
-        } else if (settings.monitors == MonitorChoice::Each) {
-            for (QScreen* screen : screens) {
-                savers_->push_back(std::make_unique<FullScreenSaver>(
-                    outside, std::vector<QScreen*>{screen}, savers_->empty()));
-            }
-        } else {
-            savers_->push_back(std::make_unique<FullScreenSaver>(outside, screens, true));
-        }
-        for (const auto& saver : *savers_) {
-            saver->show();
-        }
+        followScreens(settings);
+        screensChanged_.setSingleShot(true);
+        QObject::connect(&screensChanged_, &QTimer::timeout,
+                         [this, settings] { followScreens(settings); });
+        watchScreens();
         return;
     }
     // As X window ids go, no id needs the top bit. A root window is taken as any other: savers
     // run on the root window draw over the whole screen and end when the locker signals them.
     const auto handle = static_cast<std::int32_t>(*hostWindow);
     const Rect host = windows_.windowRect(handle);
-    // The display is set up once, for the host's size at this moment; the surfaces are not made
-    // anew if the host changes its size later.
-    if (host.isEmpty() || !watchHost(handle, [](int, int) {})) {
+    const std::vector<Rect> monitors = windows_.monitors();
+    const bool spans = settings.monitors == MonitorChoice::Span && coversAMonitor(host, monitors);
+    if (host.isEmpty() ||
+        !watchHost(handle, [this, handle, spans](int, int) { followHost(handle, spans); })) {
         return;
     }
     const SkyStart fresh{skyClockNow(), RandomSource::systemClockNanoseconds()};
     savers_ = &keep(std::make_unique<FullScreenSavers>());
-    const std::vector<Rect> monitors = windows_.monitors();
-    if (settings.monitors == MonitorChoice::Span && coversAMonitor(host, monitors)) {
+    if (spans) {
         // A locker starts a saver like this one on every monitor: each shows its part of the
         // sky that the first of them started.
         sharedSky_ = std::make_unique<SharedSkyStart>(windows_.connection());
@@ -110,6 +99,85 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
                                                              std::vector<Rect>{}, fresh));
     }
     savers_->front()->show();
+}
+
+// Each saver there already goes on over the screens as they are now; a monitor that came gets a
+// saver of its own where every monitor shows its own sky, and one that went takes its saver
+// along.
+void QtModeEntries::followScreens(const RunSettings& settings) {
+    const std::vector<QScreen*> screens = primaryFirst();
+    // While monitors are set anew there may be none for a moment: the windows stay as they are
+    // until the next change.
+    if (std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
+            return screen == nullptr || devicePlaceOf(*screen).isEmpty();
+        })) {
+        return;
+    }
+    const bool starting = savers_->empty();
+    if (settings.monitors == MonitorChoice::Each) {
+        savers_->resize(std::min(savers_->size(), screens.size()));
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            if (i < savers_->size()) {
+                (*savers_)[i]->followScreens({screens[i]});
+                continue;
+            }
+            const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
+            savers_->push_back(std::make_unique<FullScreenSaver>(
+                outside, std::vector<QScreen*>{screens[i]}, savers_->empty()));
+            if (!starting) {
+                savers_->back()->show();
+            }
+        }
+    } else if (starting) {
+        const SaverOutside outside{runtime_, runtime_, sky_->source(), settings.appearRate};
+        if (settings.monitors == MonitorChoice::Primary) {
+            // The other monitors go black: a screen saver shows nothing of the desktop.
+            savers_->push_back(std::make_unique<FullScreenSaver>(
+                outside, std::vector<QScreen*>{screens.front()}, true,
+                std::vector<QScreen*>(screens.begin() + 1, screens.end())));
+        } else {
+            savers_->push_back(std::make_unique<FullScreenSaver>(outside, screens, true));
+        }
+    } else if (settings.monitors == MonitorChoice::Primary) {
+        savers_->front()->followScreens({screens.front()},
+                                        std::vector<QScreen*>(screens.begin() + 1, screens.end()));
+    } else {
+        savers_->front()->followScreens(screens);
+    }
+    if (starting) {
+        for (const auto& saver : *savers_) {
+            saver->show();
+        }
+    }
+}
+
+void QtModeEntries::watchScreens() {
+    const auto changed = [this] { screensChanged_.start(0); };
+    const auto watchScreen = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, &screensChanged_, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watchScreen(screen);
+    }
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &screensChanged_,
+                     [changed, watchScreen](QScreen* screen) {
+                         watchScreen(screen);
+                         changed();
+                     });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &screensChanged_, changed);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, &screensChanged_, changed);
+}
+
+void QtModeEntries::followHost(std::int32_t hostWindow, bool spans) {
+    const Rect host = windows_.windowRect(hostWindow);
+    if (host.isEmpty()) {
+        return;  // going away: the watch ends the run
+    }
+    if (spans) {
+        savers_->front()->followHost(host, windows_.monitors());
+    } else {
+        savers_->front()->followHost({0, 0, host.width, host.height}, {});
+    }
 }
 
 void QtModeEntries::startSettings(const RunSettings& settings, const SaveTarget& settingsFile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,11 @@ private:
     // Ends the run when the host goes away. False when the host cannot be watched (it is gone
     // already, or there is no X connection): nothing may be shown in it then.
     bool watchHost(std::int32_t hostWindow, std::function<void(int, int)> resized);
+    // The saver on its own follows the monitors as they come, go or change.
+    void watchScreens();
+    void followScreens(const RunSettings& settings);
+    // The saver in a screen locker's window follows the window.
+    void followHost(std::int32_t hostWindow, bool spans);
 
     QtRuntime& runtime_;
     X11Windows& windows_;
@@ -49,6 +55,8 @@ private:
     // One display over all monitors, or one for each; kept by the base while they run.
     FullScreenSavers* savers_ = nullptr;
     PreviewWindow* previewWindow_ = nullptr;  // kept by the base while the preview runs
+    // Gathers the screens' signals of one change of the monitors into one follow.
+    QTimer screensChanged_;
 };
 
 }  // namespace mirenza

@@ -34,10 +34,21 @@ void SaverWindow::showInHost(std::uint32_t hostWindow) {
         create();
         return this;
     });
+    coverHost();
+    show();
+}
+
+void SaverWindow::followMonitor(QSize monitorPixels) {
+    monitorPixels_ = monitorPixels;
+    if (host_) {
+        coverHost();
+    }
+}
+
+void SaverWindow::coverHost() {
     setGeometry(QRect(QPoint(0, 0),
                       ForeignHost::coveringSize(monitorPixels_.width(), monitorPixels_.height(),
                                                 devicePixelRatio())));
-    show();
 }
 
 Surface& SaverWindow::beginFrame() {
@@ -54,6 +65,7 @@ void SaverWindow::exposeEvent(QExposeEvent* /*event*/) {
 
 void SaverWindow::resizeEvent(QResizeEvent* /*event*/) {
     frame_.followWindowSize();
+    input_.contentLost();
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {

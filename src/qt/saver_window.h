@@ -14,12 +14,14 @@ class QScreen;
 
 namespace mirenza {
 
-// What the full-screen display's windows hand on: a click on the sky and a key press.
+// What the full-screen display's windows hand on: a click on the sky, a key press, and the loss
+// of what a window showed when it took another size.
 class SaverInput {
 public:
     virtual ~SaverInput() = default;
     virtual void click() = 0;
     virtual void keyDown() = 0;
+    virtual void contentLost() = 0;
 };
 
 // One monitor's window of the full-screen display: borderless over its screen, or, for a screen
@@ -39,6 +41,9 @@ public:
     // Shows the window inside another program's window, without taking the focus: the host
     // owns the keyboard.
     void showInHost(std::uint32_t hostWindow);
+    // The monitor, or the host, took another size: frames take it, and inside a host the window
+    // covers the host again.
+    void followMonitor(QSize monitorPixels);
 
     Surface& beginFrame() override;
     void presentFrame() override;
@@ -52,6 +57,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void coverHost();
+
     SaverInput& input_;
     QSize monitorPixels_;
     BackingStoreFrame frame_{*this};

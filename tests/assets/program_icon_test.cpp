@@ -478,6 +478,7 @@ class NoInput : public SaverInput {
 public:
     void click() override {}
     void keyDown() override {}
+    void contentLost() override {}
 };
 
 TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {
