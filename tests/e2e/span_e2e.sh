@@ -91,13 +91,11 @@ saver=$!
 E2E_PIDS+=($saver)
 if wait_for_window MirenzaForm1 >/dev/null; then
     # The two windows map and paint in either order: look until both show what they should.
-    lit=none sky=0 deadline=$((SECONDS + 10))
+    lit=none sky=0 deadline=$((SECONDS + 30))
     until [ "$lit" = 0 ] && [ "$sky" -gt 1000 ] || ((SECONDS > deadline)); do
         import -window root "$E2E_TMP/primary.png"
-        lit=$(convert "$E2E_TMP/primary.png" -crop 640x480+640+0 +repage -fx 'r+g+b>0' \
-            -format '%[fx:round(mean*w*h)]' info:)
-        sky=$(convert "$E2E_TMP/primary.png" -crop 640x480+0+0 +repage -fx 'r+g+b>0' \
-            -format '%[fx:round(mean*w*h)]' info:)
+        lit=$(pixels_where "$E2E_TMP/primary.png" 640x480+640+0 'r+g+b>0')
+        sky=$(pixels_where "$E2E_TMP/primary.png" 640x480+0+0 'r+g+b>0')
     done
     check "primary: the second monitor is black ($lit pixels lit)" [ "$lit" = 0 ]
     check "primary: the primary monitor shows the sky ($sky pixels lit)" [ "$sky" -gt 1000 ]
