@@ -17,7 +17,10 @@ void BM_JoinASkyAYearOld(benchmark::State& state) {
         SkyRandom random(7);
         DisplayState sky(1920, 1080, 80);
         sky.skipTo(kYear + kCourseTicks - 1, random);
-        benchmark::DoNotOptimize(sky.saucer());
+        // A value of its own: newer benchmark libraries keep a large value from being optimised
+        // away only when they may change it.
+        auto saucer = sky.saucer();
+        benchmark::DoNotOptimize(saucer);
     }
 }
 BENCHMARK(BM_JoinASkyAYearOld)->Unit(benchmark::kMillisecond);
