@@ -23,9 +23,10 @@ constexpr UINT_PTR kTickTimerId = 1;
 
 FullScreenSaver::FullScreenSaver(Win32Runtime& runtime, std::int32_t appearRate,
                                  std::string language, const std::vector<Rect>& monitors,
-                                 bool marksRun)
+                                 bool marksRun, std::function<void()> monitorsChanged)
     : WindowBase(runtime),
       marksRun_(marksRun),
+      monitorsChanged_(std::move(monitorsChanged)),
       monitors_(windowsFor(monitors)),
       sky_(builtInCatalogue(), std::move(language), text_, skyMomentOfEnvironment()),
       display_(
@@ -50,22 +51,24 @@ std::vector<MonitorFrame> FullScreenSaver::monitorFrames() const {
     return frames;
 }
 
+void FullScreenSaver::createWindowFor(SaverWindow& monitor) {
+    const Rect& place = monitor.place;
+    const bool captioned = marksRun_ && &monitor == monitors_.front().get();
+    monitor.window = createWindow(
+        WS_EX_TOPMOST, kSaverClass, captioned ? toWide(kSaverCaption) : std::wstring(), WS_POPUP,
+        RECT{place.left, place.top, place.left + place.width, place.top + place.height}, nullptr);
+    if (monitor.window == nullptr) {
+        throw RunTimeError(RunTimeFault::WindowNotCreated);
+    }
+    monitor.dc = ::GetDC(monitor.window);
+}
+
 void FullScreenSaver::show() {
     // Its own device context: each frame goes out without asking the system for one. Double
     // clicks are told apart, so that one swaps the sky once.
     registerWindowClass({.name = kSaverClass, .style = CS_OWNDC | CS_DBLCLKS});
     for (const auto& monitor : monitors_) {
-        const Rect& place = monitor->place;
-        const bool captioned = marksRun_ && monitor == monitors_.front();
-        monitor->window = createWindow(
-            WS_EX_TOPMOST, kSaverClass, captioned ? toWide(kSaverCaption) : std::wstring(),
-            WS_POPUP,
-            RECT{place.left, place.top, place.left + place.width, place.top + place.height},
-            nullptr);
-        if (monitor->window == nullptr) {
-            throw RunTimeError(RunTimeFault::WindowNotCreated);
-        }
-        monitor->dc = ::GetDC(monitor->window);
+        createWindowFor(*monitor);
     }
     display_.load();
     display_.skipTo(display_.ticksDue(skyClockNow()).tick);
@@ -78,7 +81,48 @@ void FullScreenSaver::show() {
         ::SetFocus(firstWindow());
     }
     display_.prepareBackdrop();
+    shown_ = true;
     startTimer(display_.ticksDue(skyClockNow()).millisecondsToNext);
+}
+
+void FullScreenSaver::followMonitors(const std::vector<Rect>& places) {
+    if (places.empty()) {
+        return;
+    }
+    placing_ = true;
+    // The windows differ only in the first one's caption and timer: those there already serve
+    // the first monitors, whichever they covered before.
+    while (monitors_.size() > places.size()) {
+        destroyWindow(monitors_.back()->window);
+        monitors_.pop_back();
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Rect& place = places[i];
+        if (i < monitors_.size()) {
+            monitors_[i]->place = place;
+            ::SetWindowPos(monitors_[i]->window, HWND_TOPMOST, place.left, place.top, place.width,
+                           place.height, SWP_NOACTIVATE);
+            continue;
+        }
+        monitors_.push_back(std::make_unique<SaverWindow>());
+        monitors_.back()->place = place;
+        createWindowFor(*monitors_.back());
+        ::ShowWindow(monitors_.back()->window, SW_SHOWNOACTIVATE);
+    }
+    placing_ = false;
+    display_.reshape({}, monitorFrames());
+}
+
+void FullScreenSaver::followWindowSize(HWND window) {
+    const auto monitor = std::find_if(monitors_.begin(), monitors_.end(),
+                                      [window](const auto& m) { return m->window == window; });
+    RECT rect{};
+    if (!shown_ || placing_ || monitor == monitors_.end() || !::GetWindowRect(window, &rect) ||
+        rect.right <= rect.left || rect.bottom <= rect.top) {
+        return;
+    }
+    (*monitor)->place = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    display_.reshape({}, monitorFrames());
 }
 
 LRESULT FullScreenSaver::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,6 +134,17 @@ LRESULT FullScreenSaver::handle(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_PAINT:
             paint(window);
+            return 0;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) {
+                followWindowSize(window);
+            }
+            return 0;
+        case WM_DISPLAYCHANGE:
+            // Every top-level window hears of the change: the first one answers it.
+            if (window == firstWindow() && monitorsChanged_) {
+                monitorsChanged_();
+            }
             return 0;
         case WM_ERASEBKGND:
             // Every pixel is painted; erasing first would flicker.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +33,18 @@ class FullScreenSaver : private WindowBase {
 public:
     // The windows cover `monitors`, places on the desktop in device pixels; the sky's names are
     // in `language`. With `marksRun` the first monitor's window is captioned "MirenzaForm1", as
-    // the mark of a running saver, and takes the keyboard.
+    // the mark of a running saver, and takes the keyboard. `monitorsChanged`, when given, runs
+    // once for each change of the system's monitors (WM_DISPLAYCHANGE).
     FullScreenSaver(Win32Runtime& runtime, std::int32_t appearRate, std::string language,
-                    const std::vector<Rect>& monitors, bool marksRun);
+                    const std::vector<Rect>& monitors, bool marksRun,
+                    std::function<void()> monitorsChanged = {});
 
     // Sets the display up, shows the windows, takes the keyboard focus and shows the first
     // frame.
     void show();
+    // The monitors to cover now: a window over each, those there already moved to them, the
+    // span worked out again and drawn whole; the sky, the saucer and the clock go on.
+    void followMonitors(const std::vector<Rect>& places);
     // The first monitor's window, once shown.
     HWND firstWindow() const { return monitors_.front()->window; }
 
@@ -58,7 +64,11 @@ private:
     static std::vector<std::unique_ptr<SaverWindow>> windowsFor(const std::vector<Rect>& places);
     std::vector<MonitorFrame> monitorFrames() const;
 
+    // Makes the monitor's window, hidden; the first one is captioned when the saver marks the run.
+    void createWindowFor(SaverWindow& monitor);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Someone else gave the window another size: the display follows the window.
+    void followWindowSize(HWND window);
     void paint(HWND window);
     void releaseLeftButton(HWND window, LPARAM position);
 
@@ -67,6 +77,10 @@ private:
     void startTimer(int milliseconds);
 
     bool marksRun_;
+    std::function<void()> monitorsChanged_;
+    // While the saver places its own windows, their sizes are its own doing.
+    bool placing_ = false;
+    bool shown_ = false;
     std::vector<std::unique_ptr<SaverWindow>> monitors_;
     SkyStart start_{skyClockNow(), RandomSource::systemClockNanoseconds()};
     SkyRandom random_{start_.seed};

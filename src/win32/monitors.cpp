@@ -1,5 +1,6 @@
 #include "win32/monitors.h"
 
+#include <string_view>
 #include <vector>
 
 #include "platform/run_time_error.h"
@@ -35,6 +36,17 @@ BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM places) {
     return TRUE;
 }
 
+// Destroys the covers that the window `owner` (the LPARAM) owns.
+BOOL CALLBACK destroyCoverOf(HWND window, LPARAM owner) {
+    wchar_t className[64] = {};
+    ::GetClassNameW(window, className, 64);
+    if (::GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) &&
+        std::wstring_view(className) == kCoverClass) {
+        ::DestroyWindow(window);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 std::vector<Rect> monitorPlaces() {
@@ -47,6 +59,7 @@ std::vector<Rect> monitorPlaces() {
 }
 
 void coverOtherMonitors(HWND owner) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), destroyCoverOf, reinterpret_cast<LPARAM>(owner));
     const std::vector<Rect> places = monitorPlaces();
     const std::vector<Rect> others(places.begin() + 1, places.end());
     if (others.empty()) {

@@ -14,7 +14,8 @@ std::vector<Rect> monitorPlaces();
 
 // Covers every monitor but the primary one with a black window, so that nothing of the desktop
 // shows beside the saver. The covers belong to the owner, above everything else, and close with
-// it; they never take the focus from it.
+// it; they never take the focus from it. Covers made for the owner before go: the monitors may
+// have changed since.
 void coverOtherMonitors(HWND owner);
 
 }  // namespace mirenza

@@ -1,5 +1,7 @@
 #include "win32/win32_mode_entries.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,29 +36,59 @@ bool Win32ModeEntries::drawsInLockerWindows() const {
 
 void Win32ModeEntries::startFullScreen(const RunSettings& settings, std::optional<std::uint32_t>) {
     const std::vector<Rect> monitors = monitorPlaces();
-    auto& savers = keep(std::make_unique<std::vector<std::unique_ptr<FullScreenSaver>>>());
-    const auto add = [&](std::vector<Rect> places) {
-        savers.push_back(std::make_unique<FullScreenSaver>(
-            runtime_, settings.appearRate, settings.language, places, savers.empty()));
-    };
+    savers_ = &keep(std::make_unique<std::vector<std::unique_ptr<FullScreenSaver>>>());
     switch (settings.monitors) {
         case MonitorChoice::Span:
-            add(monitors);
+            addSaver(settings, monitors);
             break;
         case MonitorChoice::Each:
             for (const Rect& monitor : monitors) {
-                add({monitor});
+                addSaver(settings, {monitor});
             }
             break;
         case MonitorChoice::Primary:
-            add({monitors.front()});
+            addSaver(settings, {monitors.front()});
             break;
     }
-    for (const auto& saver : savers) {
+    for (const auto& saver : *savers_) {
         saver->show();
     }
     if (settings.monitors == MonitorChoice::Primary) {
-        coverOtherMonitors(savers.front()->firstWindow());
+        coverOtherMonitors(savers_->front()->firstWindow());
+    }
+}
+
+void Win32ModeEntries::addSaver(const RunSettings& settings, const std::vector<Rect>& places) {
+    std::function<void()> monitorsChanged;
+    if (savers_->empty()) {
+        monitorsChanged = [this, settings] { followMonitors(settings); };
+    }
+    savers_->push_back(std::make_unique<FullScreenSaver>(runtime_, settings.appearRate,
+                                                         settings.language, places,
+                                                         savers_->empty(), monitorsChanged));
+}
+
+void Win32ModeEntries::followMonitors(const RunSettings& settings) {
+    const std::vector<Rect> monitors = monitorPlaces();
+    switch (settings.monitors) {
+        case MonitorChoice::Span:
+            savers_->front()->followMonitors(monitors);
+            break;
+        case MonitorChoice::Each:
+            savers_->resize(std::min(savers_->size(), monitors.size()));
+            for (std::size_t i = 0; i < monitors.size(); ++i) {
+                if (i < savers_->size()) {
+                    (*savers_)[i]->followMonitors({monitors[i]});
+                } else {
+                    addSaver(settings, {monitors[i]});
+                    savers_->back()->show();
+                }
+            }
+            break;
+        case MonitorChoice::Primary:
+            savers_->front()->followMonitors({monitors.front()});
+            coverOtherMonitors(savers_->front()->firstWindow());
+            break;
     }
 }
 

@@ -1,9 +1,10 @@
 # Sourced by the full-screen saver's scripts, after the end-to-end library and the Wine session:
 # what the probe program says of a window, and the end of a run by a key.
 
-# What the Win32 API says of the window captioned CAPTION, one "name value" per line.
-probe_window() { # probe_window PROBE CAPTION
-    run_windows "$1" "$2" | tr -d '\r'
+# What the Win32 API says of the window captioned CAPTION, one "name value" per line, after the
+# probe did what its OPTIONS say.
+probe_window() { # probe_window PROBE [OPTIONS...] CAPTION
+    run_windows "$@" | tr -d '\r'
 }
 fact() { # fact NAME: its value in $facts
     sed -n "s/^$1 //p" <<<"$facts"

@@ -1,5 +1,9 @@
 // Reports what the Win32 API tells about the top-level window with a caption, one fact per line,
-// for the end-to-end script to check:
+// for the end-to-end script to check, after doing to it what the options say:
+//   --place LEFT TOP WIDTH HEIGHT   moves the window and gives it that size, as another program
+//                                   may
+//   --display-changed               tells it that the monitors changed (WM_DISPLAYCHANGE)
+// The facts:
 //   found HWND | found none      FindWindowW's answer
 //   windows N                    top-level windows with exactly this caption
 //   monitors N
@@ -54,13 +58,27 @@ void printRect(const char* label, HWND window) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: saver_probe CAPTION\n");
+    const std::vector<std::wstring> args(argv + 1, argv + argc);
+    const bool place = args.size() == 6 && args[0] == L"--place";
+    const bool displayChanged = args.size() == 2 && args[0] == L"--display-changed";
+    if (args.size() != 1 && !place && !displayChanged) {
+        std::fprintf(stderr,
+                     "usage: saver_probe [--place LEFT TOP WIDTH HEIGHT | --display-changed] "
+                     "CAPTION\n");
         return 2;
     }
     Search search;
-    search.caption = argv[1];
-    search.owner = ::FindWindowW(nullptr, argv[1]);
+    search.caption = args.back();
+    search.owner = ::FindWindowW(nullptr, search.caption.c_str());
+    if (search.owner != nullptr && place) {
+        ::SetWindowPos(search.owner, nullptr, std::stoi(args[1]), std::stoi(args[2]),
+                       std::stoi(args[3]), std::stoi(args[4]), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (search.owner != nullptr && displayChanged) {
+        // What the system sends every top-level window: the new bits per pixel and size.
+        ::SendMessageW(search.owner, WM_DISPLAYCHANGE, 32,
+                       MAKELPARAM(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+    }
     ::EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
     int monitors = 0;
     ::EnumDisplayMonitors(nullptr, nullptr, countMonitor, reinterpret_cast<LPARAM>(&monitors));
