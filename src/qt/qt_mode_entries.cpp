@@ -106,14 +106,14 @@ void QtModeEntries::startFullScreen(const RunSettings& settings,
 // along.
 void QtModeEntries::followScreens(const RunSettings& settings) {
     const std::vector<QScreen*> screens = primaryFirst();
+    const bool starting = savers_->empty();
     // While monitors are set anew there may be none for a moment: the windows stay as they are
     // until the next change.
-    if (std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
+    if (!starting && std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
             return screen == nullptr || devicePlaceOf(*screen).isEmpty();
         })) {
         return;
     }
-    const bool starting = savers_->empty();
     if (settings.monitors == MonitorChoice::Each) {
         savers_->resize(std::min(savers_->size(), screens.size()));
         for (std::size_t i = 0; i < screens.size(); ++i) {

@@ -2,7 +2,8 @@
 # The full-screen display follows its window and the monitors: a screen locker's window grown
 # and shrunk while the saver runs shows, whole, the frame mirenza-render draws at its new size,
 # the sky going on from the tick it had reached; /s alone on RandR monitors covers a monitor
-# added while it runs, the span worked out again, and drops it when it is removed.
+# added while it runs, the span worked out again, and drops it when it is removed; with
+# Monitors=primary a monitor added is covered in black.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/span_lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
@@ -75,6 +76,24 @@ set_monitors "$one" || fail "the second monitor removed"
 last=$(span_tick alone "$one")
 check "the monitor removed: the one left shows its sky alone again (tick ${last:-none})" \
     [ -n "$last" ] && [ "${last:-0}" -gt "${later:-0}" ]
+kill "$saver"
+wait "$saver" 2>/dev/null
+
+# ---- Monitors=primary: a monitor added while it runs is covered in black. --------------------
+printf '[Velloran Saver]\r\nMonitors=primary\r\n' >"$E2E_TMP/bin/Mirenza.ini"
+# Another program's magenta window where the second monitor will be.
+open_host "$two" Desktop || fail "host_window opens a window where the second monitor comes"
+"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+wait_for_window MirenzaForm1 >/dev/null || fail "primary: /s opens its window"
+set_monitors "$one" "$two" || fail "primary: a second monitor added"
+lit=none deadline=$((SECONDS + 10))
+until [ "$lit" = 0 ] || ((SECONDS > deadline)); do
+    import -window root "$E2E_TMP/primary.png"
+    lit=$(pixels_where "$E2E_TMP/primary.png" "$two" 'r+g+b>0')
+done
+check "primary: the monitor added is covered in black ($lit pixels lit)" [ "$lit" = 0 ]
 kill "$saver"
 wait "$saver" 2>/dev/null
 
