@@ -3,7 +3,8 @@
 # and shrunk while the saver runs shows, whole, the frame mirenza-render draws at its new size,
 # the sky going on from the tick it had reached; /s alone on RandR monitors covers a monitor
 # added while it runs, the span worked out again, and drops it when it is removed; with
-# Monitors=primary a monitor added is covered in black.
+# Monitors=primary a monitor added is covered in black, with Monitors=each it shows a sky of its
+# own.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/span_lib.sh"
 : "${MIRENZA_RENDER:?path of the mirenza-render binary}"
@@ -94,6 +95,25 @@ until [ "$lit" = 0 ] || ((SECONDS > deadline)); do
     lit=$(pixels_where "$E2E_TMP/primary.png" "$two" 'r+g+b>0')
 done
 check "primary: the monitor added is covered in black ($lit pixels lit)" [ "$lit" = 0 ]
+kill "$saver"
+wait "$saver" 2>/dev/null
+
+# ---- Monitors=each: a monitor added while it runs shows a sky of its own. --------------------
+printf '[Velloran Saver]\r\nMonitors=each\r\n' >"$E2E_TMP/bin/Mirenza.ini"
+set_monitors "$one" || fail "each: one monitor set"
+"$E2E_TMP/bin/mirenza" /s 2>>"$E2E_TMP/stderr" &
+saver=$!
+E2E_PIDS+=($saver)
+wait_for_window MirenzaForm1 >/dev/null || fail "each: /s opens its window"
+set_monitors "$one" "$two" || fail "each: a second monitor added"
+own="" deadline=$((SECONDS + 10))
+until [ -n "$own" ] || ((SECONDS > deadline)); do
+    import -window root "$E2E_TMP/each.png"
+    signature=$(convert "$E2E_TMP/each.png" -crop "$two" +repage -format '%#' info:)
+    own=$(grep -m1 "^$signature " "$E2E_TMP/alone@$one.signatures" | cut -d' ' -f2)
+done
+check "each: the monitor added shows a sky of its own, a monitor's frame of tick ${own:-none}" \
+    [ -n "$own" ]
 kill "$saver"
 wait "$saver" 2>/dev/null
 
