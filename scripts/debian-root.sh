@@ -3,8 +3,8 @@
 #   scripts/debian-root.sh RELEASE COMMAND...
 #   scripts/debian-root.sh trixie scripts/test.sh      every test on Debian 13
 #   scripts/debian-root.sh trixie scripts/package.sh   the Debian 13 package, in build-trixie/
-# The root is made once with mmdebstrap, holding every package scripts/deps.sh names, and kept in
-# ~/.cache/mirenza/roots/RELEASE (or under $XDG_CACHE_HOME); delete that folder to make it anew.
+# The root is made once with mmdebstrap, holding the packages that builds and tests need, and is
+# kept in ~/.cache/mirenza/roots/RELEASE (or under $XDG_CACHE_HOME); delete it to make it anew.
 # Each run copies the checkout's files as they are (what git tracks and what it does not
 # ignore, without the build folders) to build-RELEASE/, which the command sees as /mirenza and
 # where its builds stay afterwards. The command runs in a mount and process namespace of its
@@ -59,7 +59,9 @@ if [ ! -x "$root/bin/bash" ]; then
     echo "Making a Debian $release root in $root (once)"
     rm -rf "$root.new"
     # ccache serves a build with CMAKE_CXX_COMPILER_LAUNCHER=ccache, as on the host.
-    packages=$(for group in build run test fuzz package windows; do packages_for "$group"; done)
+    # It holds what every test run needs; a command that needs more (the Windows program, the
+    # fuzzers, the package) installs it through scripts/deps.sh, and it stays in the root.
+    packages=$(for group in build run test; do packages_for "$group"; done)
     mirror=http://deb.debian.org/debian
     mmdebstrap --variant=apt --quiet --include="$(echo ccache $packages | tr ' ' ,)" "$release" \
         "$root.new" "deb $mirror $release main" "deb $mirror $release-updates main" \
