@@ -102,7 +102,7 @@ void tick(benchmark::State& state, const Screen& screen) {
     const std::int64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         display.tick();
-        benchmark::DoNotOptimize(display.frame().data());
+        benchmark::DoNotOptimize(shown.runtime.frame(0).data());
         benchmark::ClobberMemory();
     }
     state.counters["allocations_per_tick"] =
@@ -141,7 +141,7 @@ void loadAndPrepare(benchmark::State& state, const Screen& screen) {
         SaverDisplay display(runtime.services(random, pictures, sky.source()), 80);
         display.load();
         display.prepareBackdrop();
-        benchmark::DoNotOptimize(display.frame().data());
+        benchmark::DoNotOptimize(runtime.frame(0).data());
     }
 }
 
@@ -152,7 +152,7 @@ void tickAfterClick(benchmark::State& state, const Screen& screen) {
     for (auto _ : state) {
         display.click();
         display.tick();
-        benchmark::DoNotOptimize(display.frame().data());
+        benchmark::DoNotOptimize(shown.runtime.frame(0).data());
     }
 }
 

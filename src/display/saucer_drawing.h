@@ -24,6 +24,10 @@ public:
     virtual void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
                       Point at) const = 0;
 
+    // The pixels of the screen the course shows on that draw may change for the rectangle
+    // `onCourse`, whatever the sprite frame: empty for a size of 0.
+    virtual Rect box(const Rect& onCourse) const = 0;
+
     // The memory the drawing keeps for the whole run.
     virtual std::size_t bytesHeld() const = 0;
 };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/run_time_error.h"
 
 namespace mirenza {
 
 namespace {
-
-const Surface kNoFrame(0, 0);
 
 std::int32_t lengthOf(std::int64_t from, std::int64_t to) {
     if (to - from > INT32_MAX) {
@@ -42,7 +41,7 @@ Rect spanOf(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFra
 }  // namespace
 
 SaverDisplay::SaverDisplay(const SaverServices& services, std::int32_t appearRate)
-    : services_(services), appearRate_(appearRate), frame_(&kNoFrame) {}
+    : services_(services), appearRate_(appearRate), shown_(services.monitors.size()) {}
 
 Rect SaverDisplay::fitSpan() {
     const Rect span = spanOf(services_.virtualScreen, services_.monitors);
@@ -71,7 +70,8 @@ void SaverDisplay::reshape(const std::vector<Rect>& virtualScreen,
     const ShownColumns shownBefore = shownColumns();
     services_.virtualScreen = virtualScreen;
     services_.monitors = monitors;
-    frame_ = &kNoFrame;
+    // Whatever the windows show, it is another shape's.
+    shown_.assign(monitors.size(), Shown{});
     const Rect span = fitSpan();
     const bool resized = span.width != width() || span.height != height();
     if (resized) {
@@ -91,15 +91,15 @@ void SaverDisplay::reshape(const std::vector<Rect>& virtualScreen,
         sky_.reset();
         sky_ = makeSkyView(services_.sky, shown, height());
     }
-    redraw();
+    showFrame();
 }
 
 void SaverDisplay::tick() {
     state_.tick(services_.random);
-    redraw();
+    showFrame();
 }
 
-void SaverDisplay::redraw() {
+void SaverDisplay::showFrame() {
     if (!sky_) {
         return;
     }
@@ -125,17 +125,95 @@ void SaverDisplay::keyDown() {
 }
 
 void SaverDisplay::composeFrame(const Rect& saucer, std::int32_t spriteFrame) {
+    saucer_ = saucer;
+    spriteFrame_ = spriteFrame;
     sky_->moveTo(backdrop().scrollOffset, backdrop().showConstellations);
-    for (const MonitorFrame& monitor : services_.monitors) {
-        const Point at{monitor.place.left - origin_.x, monitor.place.top - origin_.y};
-        Surface& frame = monitor.presenter->beginFrame();
-        sky_->drawPart(frame, at);
-        saucerDrawing_->draw(frame, saucer, spriteFrame, at);
-        monitor.presenter->presentFrame();
-        if (&monitor == &services_.monitors.front()) {
-            frame_ = &frame;
+    for (std::size_t i = 0; i < services_.monitors.size(); ++i) {
+        if (shown_[i].visible) {
+            showOn(i);
         }
     }
+}
+
+void SaverDisplay::redrawWhole(const FramePresenter& window) {
+    const std::optional<std::size_t> i = indexOf(window);
+    if (!i) {
+        return;
+    }
+    shown_[*i].known = false;
+    if (sky_ && shown_[*i].visible) {
+        showOn(*i);
+    }
+}
+
+void SaverDisplay::setVisible(const FramePresenter& window, bool visible) {
+    const std::optional<std::size_t> i = indexOf(window);
+    if (!i) {
+        return;
+    }
+    Shown& shown = shown_[*i];
+    if (!visible) {
+        shown.known = false;
+    }
+    shown.visible = visible;
+}
+
+void SaverDisplay::showOn(std::size_t monitor) {
+    const MonitorFrame& on = services_.monitors[monitor];
+    const Size windowSize = on.presenter->size();
+    const Size size{std::clamp(windowSize.width, 0, on.place.width),
+                    std::clamp(windowSize.height, 0, on.place.height)};
+    const Rect window{0, 0, size.width, size.height};
+    const Point at{on.place.left - origin_.x, on.place.top - origin_.y};
+    Rect saucer = saucerDrawing_->box(saucer_);
+    saucer =
+        intersection({saucer.left - at.x, saucer.top - at.y, saucer.width, saucer.height}, window);
+    Shown& shown = shown_[monitor];
+    const std::int32_t left = backdrop().scrollOffset;
+    const bool constellations = backdrop().showConstellations;
+    const std::int32_t turn = state_.turnWidth();
+    const std::int32_t step = ((left - shown.left) % turn + turn) % turn;
+    if (!shown.known || shown.size != size || shown.constellations != constellations ||
+        step >= size.width) {
+        drawArea(monitor, window);
+    } else {
+        if (step > 0) {
+            on.presenter->scrollLeft(step);
+            drawArea(monitor, {size.width - step, 0, step, size.height});
+        }
+        const Rect moved{shown.saucer.left - step, shown.saucer.top, shown.saucer.width,
+                         shown.saucer.height};
+        drawArea(monitor, intersection(boundingUnion(moved, saucer), window));
+    }
+    on.presenter->present();
+    shown = {true, shown.visible, size, left, constellations, saucer};
+}
+
+void SaverDisplay::drawArea(std::size_t monitor, const Rect& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    const MonitorFrame& on = services_.monitors[monitor];
+    const Point at{on.place.left - origin_.x, on.place.top - origin_.y};
+    const std::int32_t bandRows = std::max(1, kMostAreaPixels / area.width);
+    for (std::int32_t top = area.top; top < area.top + area.height; top += bandRows) {
+        const Rect band{area.left, top, area.width,
+                        std::min(bandRows, area.top + area.height - top)};
+        Surface& pixels = on.presenter->beginArea(band);
+        const Point from{at.x + band.left, at.y + band.top};
+        sky_->drawPart(pixels, from);
+        saucerDrawing_->draw(pixels, saucer_, spriteFrame_, from);
+        on.presenter->putArea();
+    }
+}
+
+std::optional<std::size_t> SaverDisplay::indexOf(const FramePresenter& window) const {
+    for (std::size_t i = 0; i < services_.monitors.size(); ++i) {
+        if (services_.monitors[i].presenter == &window) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 ShownColumns SaverDisplay::shownColumns() const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/backdrop_state.h"
@@ -48,11 +49,13 @@ struct SaverServices {
 // The screen is the span: one monitor, or all of them as one screen of their bounding
 // rectangle, on which one sky scrolls and one saucer runs; each monitor shows the part it
 // covers. The sky keeps its proportions: a full turn is four screen heights wide, and above 768
-// rows the saucer keeps to the sky's scale (SaucerCourse). Each monitor's frame is written
-// once, straight into the memory its window puts on the screen: its part of the view of the
-// sky, then of the saucer. Only the sky that shows is kept, once for all monitors (see
-// SkyView); a click has the next frame draw the other one in its place, a rare cost that halves
-// what the display holds.
+// rows the saucer keeps to the sky's scale (SaucerCourse). Each monitor's window keeps what it
+// shows, and the display remembers what that is: a tick moves the window's content by the
+// view's step, then draws the columns that came in and the saucer's old and new places, a few
+// thin strips instead of a frame. A window is drawn whole, in bands, only when what it shows is
+// unknown: the first frame, the other sky, a window that lost its content or changed its size.
+// Only the sky that shows is kept, once for all monitors (see SkyView); a click has the next
+// frame draw the other one in its place, a rare cost that halves what the display holds.
 class SaverDisplay {
 public:
     SaverDisplay(const SaverServices& services, std::int32_t appearRate);
@@ -87,18 +90,23 @@ public:
     // would, the sky the clicks chose kept. The frame of that tick is drawn whole on every
     // monitor at once. Runs after prepareBackdrop.
     void reshape(const std::vector<Rect>& virtualScreen, const std::vector<MonitorFrame>& monitors);
-    // Draws the frame of the tick reached again, whole, on every monitor: for windows whose
-    // pixels are lost, as when they took another size. Nothing before prepareBackdrop.
-    void redraw();
     // A click on the sky swaps it for the other sky at the same place; the next frame shows it.
     void click();
     // Any key ends the saver.
     void keyDown();
 
-    // Draws the view at the current scroll offset into each monitor's frame, the saucer's sprite
-    // frame over it into the rectangle, in pixels of the saucer's course (a size of 0 draws
-    // nothing, a negative one mirrors it), and presents the frames.
+    // Shows the view at the current scroll offset on each monitor's window, the saucer's sprite
+    // frame over it in the rectangle, in pixels of the saucer's course (a size of 0 draws
+    // nothing, a negative one mirrors it): what changed since the window's last frame, or all
+    // of it when that is unknown.
     void composeFrame(const Rect& saucer, std::int32_t spriteFrame);
+
+    // The window lost what it showed (exposed anew, or its size changed): it is drawn whole
+    // now, as the last frame showed it, or with the first frame when that has not come yet.
+    void redrawWhole(const FramePresenter& window);
+    // While nobody can see a window (covered, its monitor off), ticks draw nothing for it; the
+    // first frame after it shows again draws it whole.
+    void setVisible(const FramePresenter& window, bool visible);
 
     std::int32_t width() const { return state_.screenWidth(); }
     std::int32_t height() const { return state_.screenHeight(); }
@@ -106,16 +114,36 @@ public:
     const BackdropState& backdrop() const { return state_.backdrop(); }
     const SaucerState& saucer() const { return state_.saucer(); }
 
-    // The first monitor's frame on the screen; empty before the first.
-    const Surface& frame() const { return *frame_; }
     // The pictures the display keeps for the whole run, in bytes.
     std::size_t bytesHeld() const;
 
 private:
     // The span of the monitors; its corner becomes the monitors' origin.
     Rect fitSpan();
+    // What a monitor's window shows, as far as the display knows.
+    struct Shown {
+        bool known = false;
+        bool visible = true;
+        Size size;
+        std::int32_t left = 0;
+        bool constellations = false;
+        // The saucer's box, in the window's pixels, inside the window.
+        Rect saucer;
+    };
+
     // The view's columns that the monitors show.
     ShownColumns shownColumns() const;
+    // Brings the monitor's window to the view and the saucer of the last frame composed.
+    void showOn(std::size_t monitor);
+    // Draws `area` of the monitor's window, the sky and the saucer over it, in bands of a few
+    // rows so that no surface the size of a frame is needed.
+    void drawArea(std::size_t monitor, const Rect& area);
+    // The monitor a window shows, if it shows one of this display's: a window that is gone from
+    // the display, or not yet in it, has nothing to draw.
+    std::optional<std::size_t> indexOf(const FramePresenter& window) const;
+    // Shows the frame of the tick reached: what changed on each window since its last. Nothing
+    // before prepareBackdrop.
+    void showFrame();
 
     SaverServices services_;
     std::int32_t appearRate_;
@@ -125,7 +153,10 @@ private:
     std::unique_ptr<SkyView> sky_;
     // The span's top-left corner in the virtual screen.
     Point origin_;
-    const Surface* frame_;
+    std::vector<Shown> shown_;
+    // The saucer of the last frame composed, in pixels of its course, and its sprite frame.
+    Rect saucer_;
+    std::int32_t spriteFrame_ = 0;
 };
 
 }  // namespace mirenza

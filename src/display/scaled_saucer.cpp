@@ -4,6 +4,7 @@
 
 #include "display/coverage_picture.h"
 #include "display/saucer_state.h"
+#include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 
 namespace mirenza {
@@ -114,6 +115,15 @@ const std::uint32_t* ScaledSaucer::spriteRow(const Sprite& sprite, std::int32_t 
                static_cast<std::size_t>(y - sprite.bandTop) * side;
     }
     return pixels_.data() + sprite.start[0] + static_cast<std::size_t>(y - sprite.firstRow) * side;
+}
+
+Rect ScaledSaucer::box(const Rect& onCourse) const {
+    if (onCourse.width == 0 || onCourse.height == 0) {
+        return {};
+    }
+    const std::int32_t side = spriteOfSize(onCourse.width).side;
+    return {checkedSub(course_.toScreen(onCourse.left), onCourse.width < 0 ? side : 0),
+            checkedSub(course_.toScreen(onCourse.top), onCourse.height < 0 ? side : 0), side, side};
 }
 
 void ScaledSaucer::draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,

@@ -23,6 +23,7 @@ public:
     // A size the course never gives it is drawn at the nearest one it does.
     void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
               Point at) const override;
+    Rect box(const Rect& onCourse) const override;
     std::size_t bytesHeld() const override { return pixels_.size() * sizeof(std::uint32_t); }
 
 private:

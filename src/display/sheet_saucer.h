@@ -13,6 +13,7 @@ public:
 
     void draw(Surface& frame, const Rect& onCourse, std::int32_t spriteFrame,
               Point at) const override;
+    Rect box(const Rect& onCourse) const override;
     std::size_t bytesHeld() const override { return sheet_.ownedBytes(); }
 
 private:

@@ -6,13 +6,14 @@
 
 #include "display/display_services.h"
 #include "display/saver_display.h"
+#include "headless/memory_frame.h"
 #include "platform/rect.h"
 #include "platform/runtime_services.h"
 
 namespace mirenza {
 
-// Everything the full-screen display needs from the world, without a window: monitors with
-// memory of their own for their frames, a cursor that only counts, and an end of the process
+// Everything the full-screen display needs from the world, without a window: monitors whose
+// windows are frames in memory, a cursor that only counts, and an end of the process
 // that is recorded instead of happening.
 class HeadlessRuntime : public CursorControl, public ProcessControl {
 public:
@@ -22,14 +23,14 @@ public:
     // Monitors at these places of the virtual screen, the span their bounding rectangle.
     explicit HeadlessRuntime(const std::vector<Rect>& places) {
         for (const Rect& place : places) {
-            monitors_.push_back(std::make_unique<Monitor>(place, framesPresented_));
+            monitors_.push_back(std::make_unique<Monitor>(place));
         }
     }
 
     SaverServices services(SkyRandom& random, const PictureSource& pictures, const SkySource& sky) {
         std::vector<MonitorFrame> frames;
         for (const auto& monitor : monitors_) {
-            frames.push_back({monitor->place, monitor.get()});
+            frames.push_back({monitor->place, &monitor->window});
         }
         return SaverServices{{}, std::move(frames), *this, *this, random, pictures, sky};
     }
@@ -40,32 +41,35 @@ public:
         exitStatus_ = status;
     }
 
-    // The last frame monitor `index` showed.
-    const Surface& frame(std::size_t index) const { return monitors_.at(index)->frame; }
+    // What monitor `index` shows.
+    const Surface& frame(std::size_t index) const { return monitors_.at(index)->window.frame(); }
+    // Monitor `index`'s window.
+    MemoryFrame& window(std::size_t index) { return monitors_.at(index)->window; }
     // 0 while the cursor shows; every hide takes one off.
     int cursorCount() const { return cursorCount_; }
     bool ended() const { return ended_; }
     int exitStatus() const { return exitStatus_; }
     // Frames presented on all monitors together.
-    int framesPresented() const { return framesPresented_; }
+    int framesPresented() const {
+        int presented = 0;
+        for (const auto& monitor : monitors_) {
+            presented += monitor->window.presented();
+        }
+        return presented;
+    }
 
 private:
-    struct Monitor final : FramePresenter {
-        Monitor(const Rect& at, int& presented)
-            : place(at), frame(at.width, at.height), presented_(presented) {}
-        Surface& beginFrame() override { return frame; }
-        void presentFrame() override { ++presented_; }
+    struct Monitor {
+        explicit Monitor(const Rect& at) : place(at), window(at.width, at.height) {}
 
         Rect place;
-        Surface frame;
-        int& presented_;
+        MemoryFrame window;
     };
 
     std::vector<std::unique_ptr<Monitor>> monitors_;
     int cursorCount_ = 0;
     bool ended_ = false;
     int exitStatus_ = 0;
-    int framesPresented_ = 0;
 };
 
 }  // namespace mirenza

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "qt/surface_image.h"
 
@@ -11,7 +12,7 @@ namespace mirenza {
 
 namespace {
 
-// Whether frames can be drawn straight into the image: 32-bit pixels that hold 0xRRGGBB. Their
+// Whether the display can draw straight into the image: 32-bit pixels that hold 0xRRGGBB. Their
 // top byte stays zero, as in every surface; the window is opaque, so Qt gives it an alpha format
 // with the same pixels only for the speed of its own painting, and the X server ignores the
 // byte.
@@ -24,28 +25,37 @@ bool holdsRgb32(const QImage& image) {
 
 BackingStoreFrame::BackingStoreFrame(QWindow& window) : window_(window), store_(&window) {}
 
-void BackingStoreFrame::followWindowSize() {
-    if (store_.size() != window_.size()) {
-        store_.resize(window_.size());
-        hasFrame_ = false;
+bool BackingStoreFrame::followWindowSize() {
+    if (store_.size() == window_.size()) {
+        return false;
     }
+    store_.resize(window_.size());
+    hasFrame_ = false;
+    return true;
 }
 
-Surface& BackingStoreFrame::begin(std::int32_t maxWidth, std::int32_t maxHeight) {
+Size BackingStoreFrame::size() const {
+    const QSize pixels = window_.size() * window_.devicePixelRatio();
+    return {pixels.width(), pixels.height()};
+}
+
+Surface& BackingStoreFrame::pixels() {
+    if (painting_) {
+        return converting_ ? converted_ : image_;
+    }
     followWindowSize();
     store_.beginPaint(QRect(QPoint(0, 0), window_.size()));
+    painting_ = true;
     converting_ = false;
     QPaintDevice* device = store_.paintDevice();
     if (device == nullptr || device->width() == 0 || device->height() == 0) {
-        frame_ = Surface(0, 0);
-        return frame_;
+        image_ = Surface(0, 0);
+        return image_;
     }
-    const std::int32_t width = std::min(device->width(), maxWidth);
-    const std::int32_t height = std::min(device->height(), maxHeight);
     if (device->devType() != QInternal::Image || !holdsRgb32(*static_cast<QImage*>(device))) {
         converting_ = true;
-        if (converted_.width() != width || converted_.height() != height) {
-            converted_.resize(width, height);
+        if (converted_.width() != device->width() || converted_.height() != device->height()) {
+            converted_.resize(device->width(), device->height());
             convertedImage_ = imageOf(converted_);
         }
         return converted_;
@@ -53,13 +63,40 @@ Surface& BackingStoreFrame::begin(std::int32_t maxWidth, std::int32_t maxHeight)
     // Through constBits: bits() would copy an image that anyone else shares, and the frame
     // would be drawn where the screen never sees it.
     const QImage& image = *static_cast<QImage*>(device);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
-    frame_ =
-        Surface::borrow(pixels, width, height, static_cast<std::int32_t>(image.bytesPerLine() / 4));
-    return frame_;
+    auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
+    image_ = Surface::borrow(bits, image.width(), image.height(),
+                             static_cast<std::int32_t>(image.bytesPerLine() / 4));
+    return image_;
+}
+
+void BackingStoreFrame::scrollLeft(std::int32_t columns) {
+    Surface& frame = pixels();
+    const std::int32_t kept = frame.width() - columns;
+    if (kept <= 0) {
+        return;
+    }
+    for (std::int32_t y = 0; y < frame.height(); ++y) {
+        std::memmove(frame.row(y), frame.row(y) + columns, static_cast<std::size_t>(kept) * 4);
+    }
+    // The server knows nothing of the move: the whole window goes out again.
+    changed_ = QRegion(0, 0, frame.width(), frame.height());
+}
+
+Surface& BackingStoreFrame::beginArea(const Rect& area) {
+    Surface& frame = pixels();
+    if (area.left + area.width > frame.width() || area.top + area.height > frame.height()) {
+        // The window shrank since the display asked its size; it draws it whole again.
+        area_ = Surface(area.width, area.height);
+        return area_;
+    }
+    area_ =
+        Surface::borrow(frame.row(area.top) + area.left, area.width, area.height, frame.stride());
+    changed_ += QRect(area.left, area.top, area.width, area.height);
+    return area_;
 }
 
 void BackingStoreFrame::present() {
+    pixels();
     if (converting_) {
         QPaintDevice* device = store_.paintDevice();
         // One image pixel to one device pixel, whatever Qt's scale.
@@ -69,19 +106,22 @@ void BackingStoreFrame::present() {
         painter.drawImage(QPoint(0, 0), convertedImage_);
     }
     store_.endPaint();
+    painting_ = false;
     hasFrame_ = true;
-    flush();
+    flush(changed_);
+    changed_ = QRegion();
 }
 
 void BackingStoreFrame::showAgain() {
     if (hasFrame_) {
-        flush();
+        flush(QRegion(0, 0, window_.width(), window_.height()));
     }
 }
 
-void BackingStoreFrame::flush() {
-    if (window_.isExposed()) {
-        store_.flush(QRect(QPoint(0, 0), window_.size()));
+void BackingStoreFrame::flush(const QRegion& region) {
+    if (window_.isExposed() && !region.isEmpty()) {
+        const qreal ratio = window_.devicePixelRatio();
+        store_.flush(ratio == 1.0 ? region : QRegion(QRect(QPoint(0, 0), window_.size())));
     }
 }
 

@@ -53,7 +53,7 @@ std::vector<Rect> FullScreenSaver::fitWindowsToScreens() {
 std::vector<MonitorFrame> FullScreenSaver::monitorFrames(const std::vector<Rect>& places) const {
     std::vector<MonitorFrame> monitors;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        monitors.push_back({places[i], windows_[i].get()});
+        monitors.push_back({places[i], &windows_[i]->presenter()});
     }
     return monitors;
 }

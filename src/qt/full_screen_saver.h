@@ -67,7 +67,7 @@ public:
 
     void click() override { display_->click(); }
     void keyDown() override { display_->keyDown(); }
-    void contentLost() override { display_->redraw(); }
+    void contentLost(const FramePresenter& window) override { display_->redrawWhole(window); }
 
     const SaverDisplay& display() const { return *display_; }
     // The windows, in the order of the screens; the first is captioned.

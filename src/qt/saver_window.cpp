@@ -51,21 +51,13 @@ void SaverWindow::coverHost() {
                                                 devicePixelRatio())));
 }
 
-Surface& SaverWindow::beginFrame() {
-    return frame_.begin(monitorPixels_.width(), monitorPixels_.height());
-}
-
-void SaverWindow::presentFrame() {
-    frame_.present();
-}
-
 void SaverWindow::exposeEvent(QExposeEvent* /*event*/) {
     frame_.showAgain();
 }
 
 void SaverWindow::resizeEvent(QResizeEvent* /*event*/) {
     frame_.followWindowSize();
-    input_.contentLost();
+    input_.contentLost(frame_);
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {

@@ -14,20 +14,20 @@ class QScreen;
 
 namespace mirenza {
 
-// What the full-screen display's windows hand on: a click on the sky, a key press, and the loss
-// of what a window showed when it took another size.
+// What the full-screen display's windows hand on: a click on the sky, a key press, and a window
+// that lost what it showed, which the display then draws whole.
 class SaverInput {
 public:
     virtual ~SaverInput() = default;
     virtual void click() = 0;
     virtual void keyDown() = 0;
-    virtual void contentLost() = 0;
+    virtual void contentLost(const FramePresenter& window) = 0;
 };
 
 // One monitor's window of the full-screen display: borderless over its screen, or, for a screen
-// locker, a child filling the locker's window. It lends the display the window's own pixels to
-// draw its part of each frame in and hands the click and the key press on.
-class SaverWindow : public QWindow, public FramePresenter {
+// locker, a child filling the locker's window. It keeps what it shows, changes it as the display
+// asks and hands the click and the key press on.
+class SaverWindow : public QWindow {
     Q_OBJECT
 
 public:
@@ -45,8 +45,8 @@ public:
     // covers the host again.
     void followMonitor(QSize monitorPixels);
 
-    Surface& beginFrame() override;
-    void presentFrame() override;
+    // What the window shows, as the display changes it.
+    FramePresenter& presenter() { return frame_; }
 
 protected:
     void exposeEvent(QExposeEvent* event) override;

@@ -183,17 +183,21 @@ void FullScreenSaver::releaseLeftButton(HWND window, LPARAM position) {
     }
 }
 
+// What the window showed is gone: before the first frame the window is black, after it the
+// display draws it whole again.
 void FullScreenSaver::paint(HWND window) {
     PAINTSTRUCT painting;
     const HDC dc = ::BeginPaint(window, &painting);
     const auto monitor = std::find_if(monitors_.begin(), monitors_.end(),
                                       [window](const auto& m) { return m->window == window; });
-    if (monitor != monitors_.end() && (*monitor)->hasFrame) {
-        paintSurface(dc, (*monitor)->frame);
-    } else {
+    const bool drawn = monitor != monitors_.end() && (*monitor)->drawn;
+    if (!drawn) {
         ::FillRect(dc, &painting.rcPaint, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     }
     ::EndPaint(window, &painting);
+    if (drawn) {
+        display_.redrawWhole(**monitor);
+    }
 }
 
 void FullScreenSaver::onTimer() {
@@ -208,21 +212,27 @@ void FullScreenSaver::startTimer(int milliseconds) {
     }
 }
 
-Surface& FullScreenSaver::SaverWindow::beginFrame() {
+Size FullScreenSaver::SaverWindow::size() const {
     RECT client;
     ::GetClientRect(window, &client);
-    const std::int32_t width = std::min<std::int32_t>(client.right, place.width);
-    const std::int32_t height = std::min<std::int32_t>(client.bottom, place.height);
-    // Allocated once: the size changes only if the window does.
-    if (frame.width() != width || frame.height() != height) {
-        frame.resize(width, height);
-    }
-    return frame;
+    return {client.right, client.bottom};
 }
 
-void FullScreenSaver::SaverWindow::presentFrame() {
-    hasFrame = true;
-    paintSurface(dc, frame);
+// A copy within the window's own pixels, which never leave the screen's memory.
+void FullScreenSaver::SaverWindow::scrollLeft(std::int32_t columns) {
+    const Size shown = size();
+    ::BitBlt(dc, 0, 0, shown.width - columns, shown.height, dc, columns, 0, SRCCOPY);
+}
+
+Surface& FullScreenSaver::SaverWindow::beginArea(const Rect& shownArea) {
+    area = Surface::borrow(areaPixels.data(), shownArea.width, shownArea.height, shownArea.width);
+    areaAt = {shownArea.left, shownArea.top};
+    return area;
+}
+
+void FullScreenSaver::SaverWindow::putArea() {
+    drawn = true;
+    paintSurface(dc, area, areaAt);
 }
 
 }  // namespace mirenza

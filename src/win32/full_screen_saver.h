@@ -26,9 +26,9 @@ namespace mirenza {
 class Win32Runtime;
 
 // The full-screen display on the monitors it spans: one sky and one saucer, and a borderless
-// topmost window on each monitor that shows its part of every frame, drawn in memory of its own
-// and put on the screen pixel for pixel. The timer, a click on any window and a key press go to
-// the display.
+// topmost window on each monitor that keeps what it shows: each tick moves its pixels within
+// the window and puts only the strips the display drew anew, pixel for pixel. The timer, a click
+// on any window and a key press go to the display.
 class FullScreenSaver : private WindowBase {
 public:
     // The windows cover `monitors`, places on the desktop in device pixels; the sky's names are
@@ -49,16 +49,24 @@ public:
     HWND firstWindow() const { return monitors_.front()->window; }
 
 private:
-    // One monitor's window and the frame it shows, kept for repainting.
+    // One monitor's window. It keeps what it shows: a tick moves its pixels within the window
+    // and puts the areas the display drew in memory of a few rows.
     struct SaverWindow final : FramePresenter {
-        Surface& beginFrame() override;
-        void presentFrame() override;
+        Size size() const override;
+        void scrollLeft(std::int32_t columns) override;
+        Surface& beginArea(const Rect& area) override;
+        void putArea() override;
+        void present() override {}
 
         Rect place;
         HWND window = nullptr;
         HDC dc = nullptr;  // the window's own, for as long as it lives
-        Surface frame{0, 0};
-        bool hasFrame = false;
+        // The pixels of the area being drawn.
+        std::vector<std::uint32_t> areaPixels = std::vector<std::uint32_t>(kMostAreaPixels);
+        Surface area{0, 0};
+        Point areaAt;
+        // Whether the display has drawn the window since the run began.
+        bool drawn = false;
     };
 
     static std::vector<std::unique_ptr<SaverWindow>> windowsFor(const std::vector<Rect>& places);

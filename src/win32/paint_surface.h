@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/rect.h"
 #include "platform/surface.h"
 
 namespace mirenza {
@@ -10,8 +11,8 @@ namespace mirenza {
 // surface's do.
 BITMAPINFO topDownBitmapInfo(int width, int height);
 
-// Puts a surface on a device context 1:1 from its top-left corner. The system never scales our
-// pixels: its stretch maps columns differently from the core's.
-void paintSurface(HDC dc, const Surface& surface);
+// Puts a surface on a device context 1:1, its top-left corner at `at`. The system never scales
+// our pixels: its stretch maps columns differently from the core's.
+void paintSurface(HDC dc, const Surface& surface, Point at = {});
 
 }  // namespace mirenza

@@ -478,7 +478,7 @@ class NoInput : public SaverInput {
 public:
     void click() override {}
     void keyDown() override {}
-    void contentLost() override {}
+    void contentLost(const FramePresenter&) override {}
 };
 
 TEST(ProgramIcon, IsTheIconOfTheDisplayWindowAndTheSettingsDialog) {

@@ -32,14 +32,14 @@ class ComposeFrame : public ::testing::TestWithParam<ComposeCase> {
 protected:
     ComposeFrame()
         : rig_(320, 240, codedSaucerSheet(120, fixtures::kBareInSheet)),
-          sky_(rig_.display.frame()) {}
+          sky_(rig_.runtime.frame(0)) {}
 
     // The sky that the view shows at the current offset: the first frame, before any saucer.
     std::uint32_t sky(std::int32_t x, std::int32_t y) const { return sky_.pixel(x, y); }
 
     // Every pixel outside the rectangle is the sky.
     ::testing::AssertionResult skyOutside(const Rect& drawn) const {
-        const Surface& frame = rig_.display.frame();
+        const Surface& frame = rig_.runtime.frame(0);
         for (std::int32_t y = 0; y < frame.height(); ++y) {
             for (std::int32_t x = 0; x < frame.width(); ++x) {
                 if (!drawn.contains(x, y) && frame.pixel(x, y) != sky(x, y)) {
@@ -58,7 +58,7 @@ TEST_P(ComposeFrame, DrawsTheSaucerCellOverTheSkyAndLeavesTheRest) {
     const ComposeCase& c = GetParam();
     rig_.display.composeFrame(c.saucer, c.spriteFrame);
     for (const Probe& probe : c.probes) {
-        EXPECT_EQ(rig_.display.frame().pixel(probe.x, probe.y), probe.colour)
+        EXPECT_EQ(rig_.runtime.frame(0).pixel(probe.x, probe.y), probe.colour)
             << probe.x << ", " << probe.y;
     }
     EXPECT_TRUE(skyOutside(c.drawn));

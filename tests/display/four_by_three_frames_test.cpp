@@ -61,7 +61,7 @@ TEST_P(FourByThreeFrames, AreThePicturesOfOld) {
         if (!c.wholeRun && hashed == c.frames.end()) {
             continue;
         }
-        const std::uint64_t hash = fixtures::frameHash(rig.display.frame());
+        const std::uint64_t hash = fixtures::frameHash(rig.runtime.frame(0));
         if (c.wholeRun) {
             wholeRun = fixtures::combineHash(wholeRun, hash);
         }

@@ -134,9 +134,9 @@ TEST(SaucerAtScale, ShowsWhereItsCourseAt768RowsShowsItScaledToTheScreen) {
             continue;
         }
         const std::optional<Rect> shown =
-            differences(tall.display.frame(), tallSky.display.frame());
+            differences(tall.runtime.frame(0), tallSky.runtime.frame(0));
         const std::optional<Rect> atDesign =
-            differences(design.display.frame(), designSky.display.frame());
+            differences(design.runtime.frame(0), designSky.runtime.frame(0));
         ASSERT_EQ(shown.has_value(), atDesign.has_value()) << "tick " << tick;
         if (!shown) {
             continue;

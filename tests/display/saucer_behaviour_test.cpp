@@ -186,7 +186,7 @@ TEST(SaucerBehaviour, EachTickDrawsTheNextOfFourFrames) {
         const SaucerState& saucer = rig.display.saucer();
         ASSERT_EQ(saucer.phase, SaucerPhase::Hidden);
         ASSERT_EQ(saucer.width, 5);
-        EXPECT_EQ(rig.display.frame().pixel(saucer.x + 2, saucer.y + 2), kFrameColours[expected]);
+        EXPECT_EQ(rig.runtime.frame(0).pixel(saucer.x + 2, saucer.y + 2), kFrameColours[expected]);
     }
 }
 

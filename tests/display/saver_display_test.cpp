@@ -115,7 +115,7 @@ TEST(SaverDisplayClock, TicksFallDueEveryTenthOfASecondFromTheSkysStart) {
 
 TEST(SaverDisplayLoad, FirstFrameIsTheStarSkyFromColumnZeroWithoutTheSaucer) {
     DisplayRig rig(1024, 768, Surface(480, 240, 0), 40);
-    const Surface& frame = rig.display.frame();
+    const Surface& frame = rig.runtime.frame(0);
     EXPECT_EQ(rig.runtime.framesPresented(), 1);
     EXPECT_EQ(rig.display.backdrop().scrollOffset, 0);
     // At 1024 x 768 every stretch is 1 : 1; a black sheet drawn anywhere would show.
@@ -133,16 +133,16 @@ TEST(SaverDisplayScroll, MovesOnePixelPerTickAndWrapsAfterAFullTurn) {
         SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
         DisplayRig rig(screen.width, screen.height, blankSheet());
         const std::int32_t turn = 4 * screen.height;
-        const Surface first = rig.display.frame();
+        const Surface first = rig.runtime.frame(0);
         Surface previous = first;
         for (std::int32_t tick = 1; tick <= turn; ++tick) {
             rig.display.tick();
-            ASSERT_TRUE(movedOnePixel(previous, rig.display.frame())) << "tick " << tick;
-            previous = rig.display.frame();
+            ASSERT_TRUE(movedOnePixel(previous, rig.runtime.frame(0))) << "tick " << tick;
+            previous = rig.runtime.frame(0);
             ASSERT_EQ(rig.display.backdrop().scrollOffset, tick % turn) << "tick " << tick;
         }
-        EXPECT_EQ(pixelsOf(rig.display.frame()), pixelsOf(first));
-        EXPECT_FALSE(anyPixelHas(rig.display.frame(), kConstellationBit));
+        EXPECT_EQ(pixelsOf(rig.runtime.frame(0)), pixelsOf(first));
+        EXPECT_FALSE(anyPixelHas(rig.runtime.frame(0), kConstellationBit));
     }
 }
 
@@ -151,7 +151,7 @@ TEST(SaverDisplayScroll, TheEndOfThePanoramaJoinsItsStart) {
     for (std::int32_t tick = 1; tick <= 2560; ++tick) {
         rig.display.tick();
     }
-    const Surface& frame = rig.display.frame();
+    const Surface& frame = rig.runtime.frame(0);
     for (std::int32_t y : {0, 383, 767}) {
         EXPECT_EQ(frame.pixel(0, y), panoramaPixel(2560, y, false));
         EXPECT_EQ(frame.pixel(511, y), panoramaPixel(3071, y, false));
@@ -162,13 +162,13 @@ TEST(SaverDisplayScroll, TheEndOfThePanoramaJoinsItsStart) {
 
 TEST(SaverDisplayClick, SwapsTheSkyAtTheSameViewForTheNextFrame) {
     DisplayRig rig(800, 6, blankSheet());
-    const Surface starFrame = rig.display.frame();
+    const Surface starFrame = rig.runtime.frame(0);
     rig.display.click();
     EXPECT_TRUE(rig.display.backdrop().showConstellations);
-    EXPECT_EQ(pixelsOf(rig.display.frame()), pixelsOf(starFrame)) << "shown before the tick";
+    EXPECT_EQ(pixelsOf(rig.runtime.frame(0)), pixelsOf(starFrame)) << "shown before the tick";
     rig.display.tick();
     // The same sky, one pixel on, with the constellation figures.
-    Surface skyOnly = rig.display.frame();
+    Surface skyOnly = rig.runtime.frame(0);
     for (std::uint32_t& pixel : std::span(skyOnly.data(), 800 * 6)) {
         ASSERT_NE(pixel & kConstellationBit, 0u);
         pixel &= ~kConstellationBit;
@@ -181,7 +181,7 @@ TEST(SaverDisplayClick, SwapsTheSkyAtTheSameViewForTheNextFrame) {
     rig.display.click();
     rig.display.tick();
     EXPECT_TRUE(rig.display.backdrop().showConstellations);
-    EXPECT_TRUE(anyPixelHas(rig.display.frame(), kConstellationBit));
+    EXPECT_TRUE(anyPixelHas(rig.runtime.frame(0), kConstellationBit));
     EXPECT_EQ(rig.pictures.skiesDrawn(), drawn);
 }
 
@@ -198,8 +198,8 @@ TEST(SaverDisplayClick, AtAnyOffsetShowsTheSameViewOfTheOtherSky) {
         }
         clicked.display.tick();
         plain.display.tick();
-        const std::vector<std::uint32_t> shown = pixelsOf(clicked.display.frame());
-        const std::vector<std::uint32_t> stars = pixelsOf(plain.display.frame());
+        const std::vector<std::uint32_t> shown = pixelsOf(clicked.runtime.frame(0));
+        const std::vector<std::uint32_t> stars = pixelsOf(plain.runtime.frame(0));
         for (std::size_t n = 0; n < shown.size(); ++n) {
             ASSERT_EQ((shown[n] & kConstellationBit) != 0, constellations) << "tick " << tick;
             ASSERT_EQ(shown[n] & ~kConstellationBit, stars[n]) << "tick " << tick;
@@ -243,7 +243,7 @@ TEST(SaverDisplayJoin, ALateSaverShowsTheFramesOfOneThatRanFromTheStart) {
             }
             saver->display.tickTo(tick);
             ASSERT_EQ(saver->display.ticks(), tick);
-            ASSERT_EQ(pixelsOf(saver->display.frame()), pixelsOf(fromStart.display.frame()))
+            ASSERT_EQ(pixelsOf(saver->runtime.frame(0)), pixelsOf(fromStart.runtime.frame(0)))
                 << "tick " << tick << ", joined at " << saver->joinedAt;
         }
     }

@@ -46,7 +46,7 @@ protected:
         : rig_(kWidth, kHeight,
                CodedPictures(Surface(480, 240, kWhite),
                              codedSaucerSheet(kCell, fixtures::kBareInLargeSheet))),
-          sky_(rig_.display.frame()) {}
+          sky_(rig_.runtime.frame(0)) {}
 
     DisplayRig rig_;
     const Surface sky_;
@@ -55,7 +55,7 @@ protected:
 TEST_P(ScaledSaucerFrame, DrawsWhereTheCourseShowsOnTheScreen) {
     const ScaledCase& c = GetParam();
     rig_.display.composeFrame(c.onCourse, c.spriteFrame);
-    const Surface& frame = rig_.display.frame();
+    const Surface& frame = rig_.runtime.frame(0);
     for (const Probe& probe : c.probes) {
         EXPECT_EQ(frame.pixel(probe.x, probe.y), probe.colour) << probe.x << ", " << probe.y;
     }
@@ -118,7 +118,7 @@ TEST(ScaledSaucer, BlendsOverTheSkyByTheShareOfEachPixelItCovers) {
     bitBlt(sheet, {0, kCell, 4 * kCell, kCell}, Surface(4 * kCell, kCell, 0x808080), {0, 0},
            RasterOp::SrcCopy);  // 127 of 255 covered
     DisplayRig rig(kWidth, kHeight, CodedPictures(Surface(480, 240, kWhite), sheet));
-    const Surface sky = rig.display.frame();
+    const Surface sky = rig.runtime.frame(0);
     rig.display.composeFrame({100, 50, 125, 125}, 2);
     for (const auto& [x, y] : {std::pair{130, 65}, {200, 150}, {292, 227}}) {
         const std::uint32_t under = sky.pixel(x, y);
@@ -126,7 +126,7 @@ TEST(ScaledSaucer, BlendsOverTheSkyByTheShareOfEachPixelItCovers) {
             const std::uint32_t bare = (under >> shift & 0xFF) * 128;
             return (saucer + (bare + 127) / 255) << shift;
         };
-        EXPECT_EQ(rig.display.frame().pixel(x, y), part(16, 0x3F) | part(8, 0x20) | part(0, 0x10))
+        EXPECT_EQ(rig.runtime.frame(0).pixel(x, y), part(16, 0x3F) | part(8, 0x20) | part(0, 0x10))
             << x << ", " << y << " over " << std::hex << under;
     }
 }

@@ -92,14 +92,14 @@ TEST_P(TrueProportions, FramesShowThePanoramaScaledByTheScreensHeight) {
     const Screen& screen = GetParam();
     fixtures::RealDisplay rig(screen.width, screen.height, 0, 1);
     EXPECT_EQ(rig.display.state().turnWidth(), 4 * screen.height);
-    ASSERT_EQ(rig.display.frame().width(), screen.width);
-    ASSERT_EQ(rig.display.frame().height(), screen.height);
-    EXPECT_TRUE(showsSky(rig.display.frame(), false, screen.height, 0)) << "first frame";
+    ASSERT_EQ(rig.runtime.frame(0).width(), screen.width);
+    ASSERT_EQ(rig.runtime.frame(0).height(), screen.height);
+    EXPECT_TRUE(showsSky(rig.runtime.frame(0), false, screen.height, 0)) << "first frame";
     rig.tick();
-    EXPECT_TRUE(showsSky(rig.display.frame(), false, screen.height, 1)) << "tick 1";
+    EXPECT_TRUE(showsSky(rig.runtime.frame(0), false, screen.height, 1)) << "tick 1";
     rig.display.click();
     rig.tick();
-    EXPECT_TRUE(showsSky(rig.display.frame(), true, screen.height, 2)) << "the tick after a click";
+    EXPECT_TRUE(showsSky(rig.runtime.frame(0), true, screen.height, 2)) << "the tick after a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrueProportions,
@@ -160,15 +160,15 @@ TEST(TrueProportionsTurn, AfterFourScreenHeightsTheViewIsBackWhereItBegan) {
         }
         rig.tick();
         EXPECT_EQ(rig.display.backdrop().scrollOffset, check.tick % kTurn);
-        EXPECT_TRUE(showsSky(rig.display.frame(), check.constellations, kHeight, check.tick))
+        EXPECT_TRUE(showsSky(rig.runtime.frame(0), check.constellations, kHeight, check.tick))
             << "tick " << check.tick;
         if (check.tick == 1) {
-            second = rig.display.frame();
+            second = rig.runtime.frame(0);
         }
     }
     // The frames of a new turn are those of the first, pixel for pixel.
     for (std::int32_t y = 0; y < kHeight; ++y) {
-        ASSERT_TRUE(std::equal(second.row(y), second.row(y) + kWidth, rig.display.frame().row(y)))
+        ASSERT_TRUE(std::equal(second.row(y), second.row(y) + kWidth, rig.runtime.frame(0).row(y)))
             << "row " << y;
     }
 }

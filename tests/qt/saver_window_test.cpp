@@ -135,10 +135,10 @@ TEST_F(SaverWindowTest, ATimerOfOneTenthOfASecondDrivesTheDisplay) {
 }
 
 TEST_F(SaverWindowTest, ShowsEveryFrameTheDisplayDraws) {
-    EXPECT_EQ(firstDifference(shown(), reference_.frame()), "") << "the first frame";
+    EXPECT_EQ(firstDifference(shown(), referenceRuntime_.frame(0)), "") << "the first frame";
     for (int tick = 1; tick <= 3; ++tick) {
         tickBoth();
-        EXPECT_EQ(firstDifference(shown(), reference_.frame()), "") << "tick " << tick;
+        EXPECT_EQ(firstDifference(shown(), referenceRuntime_.frame(0)), "") << "tick " << tick;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(SaverWindowTest, AWindowSmallerThanTheDisplayShowsTheFramesTopLeftCorner)
     tickBoth();
     const QImage pixels = shown();
     EXPECT_EQ(pixels.size(), QSize(320, 200));
-    EXPECT_EQ(firstDifference(pixels, reference_.frame()), "");
+    EXPECT_EQ(firstDifference(pixels, referenceRuntime_.frame(0)), "");
 }
 
 struct MouseCase {
@@ -171,7 +171,7 @@ TEST_P(SaverWindowMouseTest, SwapsTheSkyOnceForEachLeftClick) {
         reference_.click();
     }
     tickBoth();
-    EXPECT_EQ(firstDifference(shown(), reference_.frame()), "");
+    EXPECT_EQ(firstDifference(shown(), referenceRuntime_.frame(0)), "");
     EXPECT_EQ(process_.status(), std::nullopt) << "the mouse ends nothing";
 }
 

@@ -28,7 +28,7 @@ public:
 };
 
 // The real display with the real pictures, drawing every frame.
-class DrawnDisplay final : public SoakSubject, private FramePresenter {
+class DrawnDisplay final : public SoakSubject {
 public:
     DrawnDisplay(std::int32_t screenWidth, std::int32_t screenHeight, std::uint64_t seed);
 
@@ -36,18 +36,11 @@ public:
     TickView view(std::int64_t tick) const override;
 
 private:
-    Surface& beginFrame() override;
-    void presentFrame() override;
-
     HeadlessRuntime runtime_;
     SkyRandom random_;
     BuiltInPictures pictures_;
     ProgramSky sky_{"ja"};
-    // The screen's memory, which the display must draw into.
-    Surface screen_;
     SaverDisplay display_;
-    std::int64_t framesBegun_ = 0;
-    std::int64_t framesPresented_ = 0;
 };
 
 // The display's state alone, for screens too large to draw a million frames of: the same step

@@ -63,7 +63,7 @@ int render(const RenderOptions& options) {
     const auto wanted = [&options](std::int64_t t) {
         return std::find(options.frames.begin(), options.frames.end(), t) != options.frames.end();
     };
-    if (wanted(0) && !writeFrame(display.frame(), options.outDir, 0)) {
+    if (wanted(0) && !writeFrame(runtime.frame(0), options.outDir, 0)) {
         return 1;
     }
     for (std::int64_t tick = 1; tick <= lastFrame; ++tick) {
@@ -71,7 +71,7 @@ int render(const RenderOptions& options) {
             display.click();
         }
         display.tick();
-        if (wanted(tick) && !writeFrame(display.frame(), options.outDir, tick)) {
+        if (wanted(tick) && !writeFrame(runtime.frame(0), options.outDir, tick)) {
             return 1;
         }
     }
