@@ -51,13 +51,22 @@ void SaverWindow::coverHost() {
                                                 devicePixelRatio())));
 }
 
+// The server keeps nothing of a window that was covered or off the screen: the display draws
+// it whole again. Qt's backing store keeps it and only puts it out again.
 void SaverWindow::exposeEvent(QExposeEvent* /*event*/) {
-    frame_.showAgain();
+    if (x11Frame_.direct()) {
+        input_.contentLost(x11Frame_);
+    } else {
+        frame_.showAgain();
+    }
 }
 
 void SaverWindow::resizeEvent(QResizeEvent* /*event*/) {
-    frame_.followWindowSize();
-    input_.contentLost(frame_);
+    // On the server the window's pixels are the display's alone: no backing store of its size.
+    if (!x11Frame_.direct()) {
+        frame_.followWindowSize();
+    }
+    input_.contentLost(x11Frame_);
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* /*event*/) {

@@ -9,6 +9,7 @@
 #include "display/display_services.h"
 #include "qt/backing_store_frame.h"
 #include "qt/foreign_host.h"
+#include "qt/x11_window_frame.h"
 
 class QScreen;
 
@@ -46,7 +47,7 @@ public:
     void followMonitor(QSize monitorPixels);
 
     // What the window shows, as the display changes it.
-    FramePresenter& presenter() { return frame_; }
+    FramePresenter& presenter() { return x11Frame_; }
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -61,7 +62,9 @@ private:
 
     SaverInput& input_;
     QSize monitorPixels_;
+    // On an X server the window is changed in the server; elsewhere in Qt's backing store.
     BackingStoreFrame frame_{*this};
+    X11WindowFrame x11Frame_{*this, frame_, [this] { input_.contentLost(x11Frame_); }};
     ClickTracker clicks_;
     // Last, so that the window leaves its host while the rest of it is still whole.
     std::optional<ForeignHost> host_;
