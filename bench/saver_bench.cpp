@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
 
+#include "display/display_services.h"
+#include "display/saver_display.h"
 #include "display/sky_random.h"
 #include "headless/headless_runtime.h"
 #include "platform/rect.h"
@@ -113,6 +116,56 @@ void tick(benchmark::State& state, const Screen& screen) {
     state.SetBytesProcessed(state.iterations() * screen.frameBytes());
 }
 
+// A window whose pixels live elsewhere, as an X server's do: moving them is the server's work,
+// and the client's share of a tick is drawing the areas that changed.
+class ServerWindow final : public FramePresenter {
+public:
+    explicit ServerWindow(const Rect& place)
+        : size_{place.width, place.height}, pixels_(kMostAreaPixels) {}
+    Size size() const override { return size_; }
+    void scrollLeft(std::int32_t /*columns*/) override {}
+    Surface& beginArea(const Rect& area) override {
+        area_ = Surface::borrow(pixels_.data(), area.width, area.height, area.width);
+        return area_;
+    }
+    void putArea() override { benchmark::DoNotOptimize(pixels_.data()); }
+    void present() override {}
+
+private:
+    Size size_;
+    std::vector<std::uint32_t> pixels_;
+    Surface area_{0, 0};
+};
+
+// The client's work of a tick on windows that keep what they show: the saucer's step and the
+// strips drawn, with the saucer on, as in `tick`.
+void clientTick(benchmark::State& state, const Screen& screen) {
+    HeadlessRuntime runtime(screen.monitors);
+    SkyRandom random{1};
+    const BuiltInPictures pictures;
+    const ProgramSky sky("ja");
+    std::vector<std::unique_ptr<ServerWindow>> windows;
+    SaverServices services = runtime.services(random, pictures, sky.source());
+    for (MonitorFrame& monitor : services.monitors) {
+        windows.push_back(std::make_unique<ServerWindow>(monitor.place));
+        monitor.presenter = windows.back().get();
+    }
+    SaverDisplay display(services, 80);
+    display.load();
+    display.prepareBackdrop();
+    while (display.saucer().phase != SaucerPhase::Roaming) {
+        display.tick();
+    }
+    const std::int64_t allocationsBefore = allocations.load();
+    for (auto _ : state) {
+        display.tick();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations_per_tick"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
+}
+
 // The floor: one plain copy of a frame's bytes.
 void frameMemcpy(benchmark::State& state, const Screen& screen) {
     const auto bytes = static_cast<std::size_t>(screen.frameBytes());
@@ -202,6 +255,8 @@ const bool kRegistered = [] {
     }
     for (const Screen& screen : kScreens) {
         benchmark::RegisterBenchmark(("tick/" + screen.name).c_str(), tick, screen)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("client_tick/" + screen.name).c_str(), clientTick, screen)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("memcpy/" + screen.name).c_str(), frameMemcpy, screen)
             ->Unit(benchmark::kMicrosecond);
