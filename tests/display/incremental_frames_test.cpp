@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/saver_display.h"
-#include "headless/headless_runtime.h"
 #include "display/sky_random.h"
+#include "headless/headless_runtime.h"
 #include "platform/rect.h"
 #include "qt/built_in_pictures.h"
 #include "qt/program_sky.h"
@@ -78,8 +78,10 @@ TEST_P(IncrementalFrames, EveryTickOfATurnShowsTheFrameThatAWholeRedrawGives) {
     }
     int ticksAcrossAnEdge = 0;
     for (std::int64_t tick = 1; tick <= turn; ++tick) {
-        // Clicks now and then, two of them between two ticks once.
-        if (tick % 997 == 0 || tick == turn / 3) {
+        // Clicks now and then, two of them between two ticks once: the sky the window showed
+        // comes back, and the window goes on from what it shows.
+        const int clicks = tick == turn / 3 ? 2 : (tick % 997 == 0 ? 1 : 0);
+        for (int click = 0; click < clicks; ++click) {
             incremental.display.click();
             whole.display.click();
         }
