@@ -22,8 +22,9 @@ source "$WINE_LIB"
 use_wine_session "$WINE_SESSION"
 source "$(dirname "$0")/saver_lib.sh"
 
-# Ten ticks a second: the checks that look at the sky are done well within this many.
-FRAMES=200
+# Ten ticks a second: the checks that look at the sky are done within this many, a minute of
+# the saver's run, even on a loaded machine, where they once took it past twenty seconds.
+FRAMES=600
 
 # A copy of the program with no settings file beside it: the saucer stays away, so every frame
 # depends on the tick alone.
