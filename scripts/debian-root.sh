@@ -18,6 +18,9 @@ if [ "${1:-}" = --inside ]; then
     # Process 1 of the new namespaces: mounts, then the command in the root.
     root=$2 copy=$3
     shift 3
+    # The root a mount of its own, so that a command in it may make namespaces of its own
+    # (unshare needs / to be a mount point); the other mounts go on top of it.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --bind /dev "$root/dev"

@@ -10,10 +10,11 @@ packages_for() {
         build) echo cmake ninja-build g++ qt6-base-dev libx11-dev libxrandr-dev ;;
         run) echo fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-core fonts-droid-fallback \
             fonts-nanum ;;
-        # opencc checks that the carried catalogue's Chinese names are in simplified characters.
+        # opencc checks that the carried catalogue's Chinese names are in simplified characters;
+        # librsvg2-common draws the icons of xscreensaver's settings, which warns without it.
         test) echo libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
             twm desktop-file-utils libxml2-utils man-db groff-base locales libc-l10n xscreensaver \
-            opencc ;;
+            opencc librsvg2-common ;;
         npm) echo npm ;;
         # The catalogue's Chinese names are converted to simplified characters when it is built.
         opencc) echo opencc ;;

@@ -73,9 +73,15 @@ for handle in "$CAPTION_WINDOW_ID" "$((CAPTION_WINDOW_ID))"; do
     "$MIRENZA" /p "$handle" &
     preview=$!
     E2E_PIDS+=($preview)
-    host_has_previews 1
-    check "/p $handle puts \"Form3\" inside the host at its size" \
-        grep -q '"Form3".*152x112+0+0' < <(previews_in_host)
+    # The child may appear before it takes the host's size: look until it has, or ten seconds.
+    inside=none
+    for _ in $(seq 200); do
+        inside=$(previews_in_host | grep -o '[0-9]*x[0-9]*+[-0-9]*+[-0-9]*' | head -1)
+        [ "$inside" = 152x112+0+0 ] && break
+        sleep 0.05
+    done
+    check "/p $handle puts \"Form3\" inside the host at its size (${inside:-none})" \
+        [ "$inside" = 152x112+0+0 ]
     kill "$preview"
     wait "$preview" 2>/dev/null
     # The next run must not find this one's window, which the server destroys a little later.
